@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Developer commands for Quorlex on Debian 12:
+#   ./build.sh run    install what is missing, build, start the program
+#   ./build.sh test   install what is missing, build, run every test
+set -euo pipefail
+cd "$(dirname "$0")"
+
+packages=(
+    g++ cmake make
+    libgtest-dev libbenchmark-dev
+)
+
+install_missing() {
+    local missing=() package
+    for package in "${packages[@]}"; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
+            missing+=("$package")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    local sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    echo "Installing: ${missing[*]}"
+    "${sudo[@]}" apt-get update
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+build() {
+    cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
+    cmake --build build --parallel "$(nproc)"
+}
+
+case "${1:-}" in
+test)
+    install_missing
+    build
+    ctest --test-dir build --output-on-failure --no-tests=error --parallel "$(nproc)"
+    ;;
+*)
+    echo "usage: $0 test" >&2
+    exit 2
+    ;;
+esac
