@@ -22,7 +22,7 @@ namespace letters {
 // with the number's length. Each line is handed on the moment it is formed; if appendLine throws,
 // the exception leaves the walk as it is and no later line is formed.
 template <typename AppendLine>
-    requires std::invocable<AppendLine&, std::string_view>
+requires std::invocable<AppendLine&, std::string_view>
 void ExpandNumber(std::string_view number, std::string_view prefix, const TKeyTable& table,
                   AppendLine&& appendLine) {
     if (number.empty() || SpellsNothing(number, table)) {

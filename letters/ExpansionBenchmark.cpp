@@ -1,7 +1,6 @@
 #include "Expansion.h"
 
 #include <benchmark/benchmark.h>
-
 #include <string>
 
 namespace {

@@ -1,9 +1,8 @@
 #include "Expansion.h"
 
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <pthread.h>
-
-#include <cstdint>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -22,7 +21,8 @@ TKeyTable Defaults() {
 
 Lines Expand(std::string_view number, const TKeyTable& table, std::string_view prefix = {}) {
     Lines lines;
-    ExpandNumber(number, prefix, table, [&lines](std::string_view line) { lines.emplace_back(line); });
+    ExpandNumber(number, prefix, table,
+                 [&lines](std::string_view line) { lines.emplace_back(line); });
     return lines;
 }
 
@@ -41,7 +41,10 @@ TEST(Expansion, DefaultLettersInDepthFirstOrder) {
          "2-3",
          {"A D", "A E", "A F", "B D", "B E", "B F", "C D", "C E", "C F"}},
         {"spacesAreNotTrimmed", " 2 ", {" A ", " B ", " C "}},
-        {"highByteSelectsKeyZero", "\xE9" "9", {" W", " X", " Y", " Z"}},
+        {"highByteSelectsKeyZero",
+         "\xE9"
+         "9",
+         {" W", " X", " Y", " Z"}},
         {"lettersSelectKeyZero", "a0", {"  "}},
     };
     const TKeyTable table = Defaults();
@@ -137,8 +140,7 @@ TEST(Expansion, AMillionCharacterNumberRunsOnASmallStack) {
         Job& job = *static_cast<Job*>(argument);
         ExpandNumber(job.number, {}, job.table, [&job](std::string_view line) {
             ++job.lines;
-            job.allSpaces = job.allSpaces &&
-                            line.find_first_not_of(' ') == line.size() - 1 &&
+            job.allSpaces = job.allSpaces && line.find_first_not_of(' ') == line.size() - 1 &&
                             line.size() == job.number.size();
             job.lastChars += line.back();
         });

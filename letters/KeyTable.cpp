@@ -23,7 +23,9 @@ constexpr char AsciiUpper(char c) noexcept {
     return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
-constexpr char Unchanged(char c) noexcept { return c; }
+constexpr char Unchanged(char c) noexcept {
+    return c;
+}
 
 } // namespace
 

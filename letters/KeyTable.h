@@ -12,8 +12,8 @@ inline constexpr std::size_t MaxLetters = 5;
 inline constexpr std::size_t KeyCount = 10;
 
 struct TKeyEntry {
-    std::uint8_t Count = 0;                   // letters in use, never above MaxLetters
-    std::array<char, MaxLetters> Letters{};   // only the first Count cells are meaningful
+    std::uint8_t Count = 0;                 // letters in use, never above MaxLetters
+    std::array<char, MaxLetters> Letters{}; // only the first Count cells are meaningful
 };
 
 // Indexed by digit. Cells beyond an entry's Count keep stale letters and are never read.

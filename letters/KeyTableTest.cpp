@@ -1,7 +1,6 @@
 #include "KeyTable.h"
 
 #include <gtest/gtest.h>
-
 #include <stdexcept>
 #include <string>
 
@@ -41,10 +40,9 @@ TEST(KeyTable, OnlyDecimalDigitsSelectTheirOwnKey) {
         std::size_t key;
     };
     const Row rows[] = {
-        {"seven", '7', 7},       {"zero", '0', 0},         {"nine", '9', 9},
-        {"letter", 'a', 0},      {"hyphen", '-', 0},       {"space", ' ', 0},
-        {"slash", '/', 0},       {"colon", ':', 0},        {"plus", '+', 0},
-        {"eAcute", '\xE9', 0},   {"highest", '\xFF', 0},   {"nul", '\0', 0},
+        {"seven", '7', 7},  {"zero", '0', 0},      {"nine", '9', 9},       {"letter", 'a', 0},
+        {"hyphen", '-', 0}, {"space", ' ', 0},     {"slash", '/', 0},      {"colon", ':', 0},
+        {"plus", '+', 0},   {"eAcute", '\xE9', 0}, {"highest", '\xFF', 0}, {"nul", '\0', 0},
     };
     for (const Row& row : rows) {
         EXPECT_EQ(KeyFor(row.c), row.key) << row.name;

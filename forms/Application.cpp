@@ -1,0 +1,57 @@
+#include "Application.h"
+
+#include "Cp1252.h"
+#include "ErrorText.h"
+
+#include <QMessageBox>
+
+namespace forms {
+
+TApplication* TApplication::instance_ = nullptr;
+
+TApplication::TApplication(int& argc, char** argv)
+    : qt_(argc, argv) {
+    instance_ = this;
+}
+
+TApplication::~TApplication() {
+    mainForm_.reset();
+    instance_ = nullptr;
+}
+
+void TApplication::SetTitle(std::string_view title) {
+    title_ = title;
+    QApplication::setApplicationName(ToUnicode(title));
+}
+
+int TApplication::Run() {
+    if (mainForm_) {
+        mainForm_->show();
+    }
+    return QApplication::exec();
+}
+
+void TApplication::HandleException(std::exception_ptr error) noexcept {
+    std::string message;
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        message = e.what();
+    } catch (...) {
+        message = "Unknown error";
+    }
+    if (instance_ != nullptr && instance_->onException_) {
+        instance_->onException_(message);
+    } else {
+        static const std::string noTitle;
+        ShowErrorBox(instance_ != nullptr ? instance_->title_ : noTitle, message);
+    }
+}
+
+void TApplication::ShowErrorBox(std::string_view title, std::string_view message) {
+    QMessageBox box(QMessageBox::Critical, ToUnicode(title), ToUnicode(ErrorText(message)),
+                    QMessageBox::Ok, QApplication::activeWindow());
+    box.exec();
+}
+
+} // namespace forms

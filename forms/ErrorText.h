@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace forms {
+
+// An error's message as the error display shows it: with a full stop appended, unless the
+// message is empty or already ends in a character whose code is at most that of the full stop.
+[[nodiscard]] std::string ErrorText(std::string_view message);
+
+} // namespace forms

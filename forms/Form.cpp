@@ -1,0 +1,56 @@
+#include "Form.h"
+
+#include <QFont>
+#include <QPalette>
+#include <QScreen>
+#include <QStringList>
+#include <algorithm>
+
+namespace forms {
+
+namespace {
+
+QFont DialogFont() {
+    // Designed for the 8-point dialog font at 96 dpi; on systems without it, the nearest
+    // metrics come from DejaVu Sans Condensed, then Liberation Sans.
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans Condensed"),
+                      QStringLiteral("Liberation Sans")});
+    font.setPixelSize(11);
+    font.setStyleHint(QFont::SansSerif);
+    return font;
+}
+
+} // namespace
+
+TForm::TForm(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                          Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint) {
+    setFont(DialogFont());
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, colours.color(QPalette::Button));
+    setPalette(colours);
+    setAutoFillBackground(true);
+}
+
+void TForm::SetOuterWidth(int outerWidth) {
+    setFixedSize(outerWidth - FrameWidth, height());
+}
+
+void TForm::showEvent(QShowEvent* event) {
+    if (!placed_) {
+        placed_ = true;
+        if (const QScreen* screen = this->screen()) {
+            move(CentredPosition(screen->availableGeometry(), size()));
+        }
+    }
+    QWidget::showEvent(event);
+}
+
+QPoint CentredPosition(const QRect& available, const QSize& size) {
+    return {available.left() + std::max(0, (available.width() - size.width()) / 2),
+            available.top() + std::max(0, (available.height() - size.height()) / 2)};
+}
+
+} // namespace forms

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QWidget>
+
+namespace forms {
+
+// A fixed-size dialog-style top-level window, measured as its outer width: the client area plus
+// the frame of the dialog it imitates. It is centred on the screen the first time it shows.
+class TForm : public QWidget {
+public:
+    static constexpr int FrameWidth = 11;
+
+    explicit TForm(QWidget* parent = nullptr);
+
+    [[nodiscard]] int OuterWidth() const { return width() + FrameWidth; }
+    // Grows or shrinks on the right; the left edge stays where it is.
+    void SetOuterWidth(int outerWidth);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    bool placed_ = false;
+};
+
+// The top-left corner that centres a window of the given size in the available area, but never
+// left of or above the area's edge.
+[[nodiscard]] QPoint CentredPosition(const QRect& available, const QSize& size);
+
+} // namespace forms

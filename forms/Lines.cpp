@@ -1,0 +1,63 @@
+#include "Lines.h"
+
+#include "Cp1252.h"
+
+#include <QMetaObject>
+#include <QTextCursor>
+#include <QTextDocument>
+
+namespace forms {
+
+TLines::TLines(QPlainTextEdit& view, std::size_t capacity)
+    : view_(view)
+    , capacity_(capacity) {}
+
+std::size_t TLines::ShownSize() const {
+    // A document counts one separator per line, which is the capacity's measure; an empty
+    // document still holds one empty line, which counts for nothing.
+    const QTextDocument& document = *view_.document();
+    return document.isEmpty() ? 0 : static_cast<std::size_t>(document.characterCount());
+}
+
+void TLines::Clear() {
+    pending_.clear();
+    size_ = 0;
+    view_.clear();
+}
+
+void TLines::Add(std::string_view line) {
+    if (!flushQueued_) {
+        size_ = ShownSize();
+    }
+    const std::size_t added = line.size() + 1;
+    if (added > capacity_ - std::min(size_, capacity_)) {
+        throw LineInsertionError();
+    }
+    if (size_ != 0) {
+        pending_.append(QChar(u'\n'));
+    }
+    AppendUnicode(pending_, line);
+    size_ += added;
+    if (!flushQueued_) {
+        flushQueued_ = true;
+        QMetaObject::invokeMethod(
+            &view_, [this] { Flush(); }, Qt::QueuedConnection);
+    }
+}
+
+void TLines::Flush() {
+    flushQueued_ = false;
+    if (pending_.isEmpty()) {
+        return;
+    }
+    if (view_.document()->isEmpty()) {
+        view_.setPlainText(pending_);
+    } else {
+        QTextCursor cursor(view_.document());
+        cursor.movePosition(QTextCursor::End);
+        cursor.insertText(pending_);
+    }
+    pending_.clear();
+}
+
+} // namespace forms
