@@ -8,6 +8,8 @@ cd "$(dirname "$0")"
 packages=(
     g++ cmake make
     libgtest-dev libbenchmark-dev
+    qt6-base-dev fonts-dejavu-extra
+    xvfb xauth xdotool x11-utils
 )
 
 install_missing() {
@@ -30,13 +32,18 @@ build() {
 }
 
 case "${1:-}" in
+run)
+    install_missing
+    build
+    exec build/window/Quorlex
+    ;;
 test)
     install_missing
     build
     ctest --test-dir build --output-on-failure --no-tests=error --parallel "$(nproc)"
     ;;
 *)
-    echo "usage: $0 test" >&2
+    echo "usage: $0 run|test" >&2
     exit 2
     ;;
 esac

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QWidget>
+
 #include <exception>
 #include <functional>
 #include <memory>

@@ -1,11 +1,10 @@
 #include "Application.h"
 
+#include "ErrorBoxWatch.h"
 #include "Form.h"
 
-#include <QAbstractButton>
-#include <QMessageBox>
-#include <QTimer>
 #include <gtest/gtest.h>
+
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -30,28 +29,10 @@ TEST(Application, AnExceptionLeavingAHandlerReachesTheErrorDisplay) {
 }
 
 TEST(Application, TheDefaultErrorDisplayIsAModalErrorBoxCaptionedWithTheTitle) {
-    struct Seen {
-        bool box = false;
-        QString caption, text;
-        QMessageBox::Icon icon = QMessageBox::NoIcon;
-        int buttons = 0;
-    } seen;
-    // The box is modal: look at it, and dismiss it, from inside its own event loop.
-    QTimer timer;
-    QObject::connect(&timer, &QTimer::timeout, [&seen] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr) {
-            return;
-        }
-        seen = {true, box->windowTitle(), box->text(), box->icon(),
-                static_cast<int>(box->buttons().size())};
-        box->button(QMessageBox::Ok)->click();
-    });
-    timer.start(10);
+    const SeenErrorBox seen = WatchErrorBoxes(
+        [] { Guarded([] { throw std::runtime_error("RichEdit line insertion error"); }); });
 
-    Guarded([] { throw std::runtime_error("RichEdit line insertion error"); });
-
-    ASSERT_TRUE(seen.box);
+    EXPECT_EQ(seen.shown, 1);
     EXPECT_EQ(seen.caption, "Quorlex");
     EXPECT_EQ(seen.text, "RichEdit line insertion error.");
     EXPECT_EQ(seen.icon, QMessageBox::Critical);

@@ -1,6 +1,7 @@
 #include "Cp1252.h"
 
 #include <gtest/gtest.h>
+
 #include <string>
 
 namespace forms {

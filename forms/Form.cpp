@@ -4,6 +4,7 @@
 #include <QPalette>
 #include <QScreen>
 #include <QStringList>
+
 #include <algorithm>
 
 namespace forms {

@@ -2,6 +2,7 @@
 
 #include <QPlainTextEdit>
 #include <QString>
+
 #include <cstddef>
 #include <stdexcept>
 #include <string_view>

@@ -1,6 +1,7 @@
 #include "Expansion.h"
 
 #include <benchmark/benchmark.h>
+
 #include <string>
 
 namespace {

@@ -1,8 +1,9 @@
 #include "Expansion.h"
 
-#include <cstdint>
 #include <gtest/gtest.h>
 #include <pthread.h>
+
+#include <cstdint>
 #include <random>
 #include <stdexcept>
 #include <string>

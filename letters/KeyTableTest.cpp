@@ -1,6 +1,7 @@
 #include "KeyTable.h"
 
 #include <gtest/gtest.h>
+
 #include <stdexcept>
 #include <string>
 

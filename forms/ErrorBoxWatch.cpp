@@ -1,0 +1,26 @@
+#include "ErrorBoxWatch.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QTimer>
+
+namespace forms {
+
+SeenErrorBox WatchErrorBoxes(const std::function<void()>& action) {
+    SeenErrorBox seen;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&seen] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || !box->isVisible()) {
+            return;
+        }
+        seen = {seen.shown + 1, box->windowTitle(), box->text(), box->icon(),
+                static_cast<int>(box->buttons().size())};
+        box->button(QMessageBox::Ok)->click();
+    });
+    timer.start(5);
+    action();
+    return seen;
+}
+
+} // namespace forms

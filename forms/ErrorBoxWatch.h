@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+
+#include <functional>
+
+namespace forms {
+
+// What a test saw of the modal error box that an action showed, if any. The box is dismissed
+// with its OK button from inside its own event loop.
+struct SeenErrorBox {
+    int shown = 0;
+    QString caption;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    int buttons = 0;
+};
+
+[[nodiscard]] SeenErrorBox WatchErrorBoxes(const std::function<void()>& action);
+
+} // namespace forms

@@ -1,0 +1,165 @@
+#!/usr/bin/env python3
+"""Draws the banner (banner.bmp) and the icon (Quorlex.ico, Quorlex.png) from nothing but code,
+so that the pictures can be made again byte for byte: python3 make_pictures.py"""
+
+import struct
+import zlib
+from pathlib import Path
+
+HERE = Path(__file__).resolve().parent
+
+# A 5 x 7 pixel font, just the letters the pictures need.
+GLYPHS = {
+    "Q": ["01110", "10001", "10001", "10001", "10101", "10010", "01101"],
+    "U": ["10001", "10001", "10001", "10001", "10001", "10001", "01110"],
+    "O": ["01110", "10001", "10001", "10001", "10001", "10001", "01110"],
+    "R": ["11110", "10001", "10001", "11110", "10100", "10010", "10001"],
+    "L": ["10000", "10000", "10000", "10000", "10000", "10000", "11111"],
+    "E": ["11111", "10000", "10000", "11110", "10000", "10000", "11111"],
+    "X": ["10001", "10001", "01010", "00100", "01010", "10001", "10001"],
+    "1": ["00100", "01100", "00100", "00100", "00100", "00100", "01110"],
+    "2": ["01110", "10001", "00001", "00010", "00100", "01000", "11111"],
+    "3": ["11110", "00001", "00001", "01110", "00001", "00001", "11110"],
+    "4": ["00010", "00110", "01010", "10010", "11111", "00010", "00010"],
+    "5": ["11111", "10000", "11110", "00001", "00001", "10001", "01110"],
+    "6": ["00110", "01000", "10000", "11110", "10001", "10001", "01110"],
+    "7": ["11111", "00001", "00010", "00100", "01000", "01000", "01000"],
+    "8": ["01110", "10001", "10001", "01110", "10001", "10001", "01110"],
+    "9": ["01110", "10001", "10001", "01111", "00001", "00010", "01100"],
+    "0": ["01110", "10001", "10011", "10101", "11001", "10001", "01110"],
+}
+
+
+class Canvas:
+    def __init__(self, width, height, colour):
+        self.width, self.height = width, height
+        self.pixels = [[colour] * width for _ in range(height)]
+
+    def rect(self, left, top, width, height, colour):
+        for y in range(max(0, top), min(self.height, top + height)):
+            row = self.pixels[y]
+            for x in range(max(0, left), min(self.width, left + width)):
+                row[x] = colour
+
+    def text(self, left, top, text, scale, colour):
+        for glyph in text:
+            for gy, bits in enumerate(GLYPHS[glyph]):
+                for gx, bit in enumerate(bits):
+                    if bit == "1":
+                        self.rect(left + gx * scale, top + gy * scale, scale, scale, colour)
+            left += 6 * scale
+
+
+def banner():
+    width, height = 800, 174
+    canvas = Canvas(width, height, (0, 0, 0))
+    for y in range(height):  # a vertical gradient, deep blue to teal
+        t = y / (height - 1)
+        colour = (int(16 + 20 * t), int(40 + 90 * t), int(96 + 60 * t))
+        canvas.rect(0, y, width, 1, colour)
+    # A keypad on the left: twelve keys, digits on the ten.
+    labels = ["1", "2", "3", "4", "5", "6", "7", "8", "9", "", "0", ""]
+    for i, label in enumerate(labels):
+        left, top = 30 + (i % 3) * 46, 12 + (i // 3) * 39
+        canvas.rect(left + 3, top + 3, 40, 33, (8, 24, 48))
+        canvas.rect(left, top, 40, 33, (232, 236, 240))
+        if label:
+            canvas.text(left + 15, top + 10, label, 2, (20, 50, 110))
+    canvas.text(220, 40, "QUORLEX", 10, (250, 250, 250))
+    canvas.rect(220, 128, 410, 6, (250, 196, 40))
+    return canvas
+
+
+def write_bmp(canvas, path):
+    row_size = (canvas.width * 3 + 3) & ~3
+    image_size = row_size * canvas.height
+    out = bytearray()
+    out += struct.pack("<2sIHHI", b"BM", 54 + image_size, 0, 0, 54)
+    out += struct.pack("<IiiHHIIiiII", 40, canvas.width, canvas.height, 1, 24, 0, image_size,
+                       3780, 3780, 0, 0)
+    for row in reversed(canvas.pixels):  # bottom-up
+        line = bytearray()
+        for r, g, b in row:
+            line += bytes((b, g, r))
+        out += line + b"\0" * (row_size - len(line))
+    path.write_bytes(bytes(out))
+
+
+# The icon: sixteen colours, a keypad of nine keys on a dark tile.
+PALETTE = [
+    (0, 0, 0), (128, 0, 0), (0, 128, 0), (128, 128, 0), (0, 0, 128), (128, 0, 128),
+    (0, 128, 128), (192, 192, 192), (128, 128, 128), (255, 0, 0), (0, 255, 0),
+    (255, 255, 0), (0, 0, 255), (255, 0, 255), (0, 255, 255), (255, 255, 255),
+]
+
+
+def icon():
+    size = 32
+    pixels = [[None] * size for _ in range(size)]  # None is transparent
+    for y in range(1, 31):
+        for x in range(1, 31):
+            corner = (x in (1, 30)) and (y in (1, 30))
+            pixels[y][x] = None if corner else 4
+    for i in range(9):
+        left, top = 4 + (i % 3) * 8, 4 + (i // 3) * 8
+        for y in range(top, top + 7):
+            for x in range(left, left + 7):
+                pixels[y][x] = 11 if i == 4 else 15
+    for x in range(4, 28):  # the key under the keypad
+        for y in range(27, 29):
+            pixels[y][x] = 7
+    return pixels
+
+
+def write_ico(pixels, path):
+    size = len(pixels)
+    xor_rows = b""
+    and_rows = b""
+    for row in reversed(pixels):
+        xor = bytearray()
+        for x in range(0, size, 2):
+            hi, lo = row[x] or 0, row[x + 1] or 0
+            xor.append((hi << 4) | lo)
+        xor_rows += bytes(xor)
+        mask = 0
+        for x in range(size):
+            mask = (mask << 1) | (1 if row[x] is None else 0)
+        and_rows += mask.to_bytes(size // 8, "big")
+    header = struct.pack("<IiiHHIIiiII", 40, size, size * 2, 1, 4, 0,
+                         len(xor_rows) + len(and_rows), 0, 0, 16, 0)
+    palette = b"".join(bytes((b, g, r, 0)) for r, g, b in PALETTE)
+    image = header + palette + xor_rows + and_rows
+    directory = struct.pack("<HHH", 0, 1, 1)
+    directory += struct.pack("<BBBBHHII", size, size, 16, 0, 1, 4, len(image), 6 + 16)
+    path.write_bytes(directory + image)
+
+
+def write_png(pixels, path):
+    size = len(pixels)
+    raw = b""
+    for row in pixels:  # 4-bit palette indices, 16 marked transparent via tRNS
+        line = bytearray([0])
+        for x in range(0, size, 2):
+            hi, lo = row[x], row[x + 1]
+            line.append(((0 if hi is None else hi) << 4) | (0 if lo is None else lo))
+        raw += bytes(line)
+
+    def chunk(kind, data):
+        body = kind + data
+        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
+
+    # Transparent pixels use index 0 (black); black is not otherwise drawn in the icon.
+    png = b"\x89PNG\r\n\x1a\n"
+    png += chunk(b"IHDR", struct.pack(">IIBBBBB", size, size, 4, 3, 0, 0, 0))
+    png += chunk(b"PLTE", b"".join(bytes(c) for c in PALETTE))
+    png += chunk(b"tRNS", b"\x00")
+    png += chunk(b"IDAT", zlib.compress(raw, 9))
+    png += chunk(b"IEND", b"")
+    path.write_bytes(png)
+
+
+if __name__ == "__main__":
+    write_bmp(banner(), HERE / "banner.bmp")
+    pictures = icon()
+    write_ico(pictures, HERE / "Quorlex.ico")
+    write_png(pictures, HERE / "Quorlex.png")

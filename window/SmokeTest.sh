@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Starts the built program in an X server of its own, waits for its window, checks its size and
+# closes it with its Close button, as a person would.
+set -euo pipefail
+program=$1
+
+work=$(mktemp -d)
+cleanup() {
+    [ -n "${app:-}" ] && kill "$app" 2>/dev/null || true
+    [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb=$!
+for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    sleep 0.1
+done
+[ -s "$work/display" ] || { cat "$work/xvfb.log"; echo "Xvfb did not start" >&2; exit 1; }
+export DISPLAY=":$(head -n 1 "$work/display")"
+unset QT_QPA_PLATFORM
+
+"$program" >"$work/program.log" 2>&1 &
+app=$!
+window=$(timeout 30 xdotool search --sync --name '^Tessaloop$' | head -n 1)
+[ -n "$window" ] || { cat "$work/program.log"; echo "no Tessaloop window" >&2; exit 1; }
+
+size=$(xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
+if [ "$size" != "310x619" ]; then
+    echo "window is $size, not 310x619 (outer width 321)" >&2
+    exit 1
+fi
+
+# Close sits at 184, 96 and measures 121 by 25.
+xdotool mousemove --window "$window" 244 108 click 1
+for _ in $(seq 100); do
+    kill -0 "$app" 2>/dev/null || break
+    sleep 0.1
+done
+if kill -0 "$app" 2>/dev/null; then
+    echo "the program did not end after Close" >&2
+    exit 1
+fi
+status=0
+wait "$app" || status=$?
+app=
+cat "$work/program.log"
+[ "$status" -eq 0 ] || { echo "the program ended with status $status" >&2; exit 1; }
+echo "Tessaloop window was $size and closed cleanly"

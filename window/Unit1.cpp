@@ -1,0 +1,85 @@
+#include "Unit1.h"
+
+#include "Controls.h"
+#include "Expansion.h"
+#include "Resources.h"
+
+#include <QTextDocument>
+#include <QTextOption>
+
+letters::TKeyTable KeyTable{};
+
+TForm1* Form1 = nullptr;
+
+TForm1::TForm1(QWidget* parent)
+    : forms::TForm(parent)
+    , memoLines_(SetUpForm()) {
+    forms::OnClick(*ui.Button1, *this, [this] { Button1Click(); });
+    forms::OnClick(*ui.Button12, *this, [this] { Button12Click(); });
+    forms::OnClick(*ui.Button13, *this, [this] { Button13Click(); });
+    FormCreate();
+}
+
+QPlainTextEdit& TForm1::SetUpForm() {
+    InitQuorlexResources();
+    ui.setupUi(this);
+    // Labels take the size of their caption, whatever the font's metrics.
+    ui.Label1->adjustSize();
+    ui.Label2->adjustSize();
+    QTextOption centred(Qt::AlignHCenter);
+    centred.setWrapMode(QTextOption::WordWrap);
+    ui.RichEdit1->document()->setDefaultTextOption(centred);
+    ui.Edit1->setFocus();
+    return *ui.Memo1;
+}
+
+std::array<std::pair<std::size_t, QLineEdit*>, letters::KeyCount> TForm1::LetterBoxes() {
+    return {{{1, ui.Edit2},
+             {2, ui.Edit3},
+             {3, ui.Edit4},
+             {4, ui.Edit5},
+             {5, ui.Edit6},
+             {6, ui.Edit7},
+             {7, ui.Edit8},
+             {8, ui.Edit9},
+             {9, ui.Edit10},
+             {0, ui.Edit11}}};
+}
+
+void TForm1::FormCreate() {
+    SetOuterWidth(CompactWidth);
+    letters::ResetToDefaults(KeyTable);
+}
+
+void TForm1::FindChar(std::string_view Number, std::string_view Prefix) {
+    letters::ExpandNumber(Number, Prefix, KeyTable,
+                          [this](std::string_view line) { memoLines_.Add(line); });
+}
+
+void TForm1::Button1Click() {
+    memoLines_.Clear();
+    FindChar(forms::Text(*ui.Edit1), {});
+}
+
+void TForm1::Button12Click() {
+    // The window's width alone says whether the panel is open.
+    if (OuterWidth() == CompactWidth) {
+        for (const auto& [key, box] : LetterBoxes()) {
+            forms::SetText(*box, letters::ReadEntry(KeyTable, key));
+        }
+        SetOuterWidth(ExpandedWidth);
+        ui.Button1->setEnabled(false);
+        ui.Button12->setText(QStringLiteral("Accept Settings"));
+    } else {
+        for (const auto& [key, box] : LetterBoxes()) {
+            letters::ReplaceEntry(KeyTable, key, forms::Text(*box));
+        }
+        SetOuterWidth(CompactWidth);
+        ui.Button1->setEnabled(true);
+        ui.Button12->setText(QStringLiteral("Settings"));
+    }
+}
+
+void TForm1::Button13Click() {
+    close();
+}
