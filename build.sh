@@ -2,6 +2,8 @@
 # Developer commands for Quorlex on Debian 12:
 #   ./build.sh run    install what is missing, build, start the program
 #   ./build.sh test   install what is missing, build, run every test
+#   ./build.sh deps [PACKAGE...]
+#                     only install what is missing, with any further Debian packages named
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -14,7 +16,7 @@ packages=(
 
 install_missing() {
     local missing=() package
-    for package in "${packages[@]}"; do
+    for package in "${packages[@]}" "$@"; do
         dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
             missing+=("$package")
     done
@@ -32,6 +34,10 @@ build() {
 }
 
 case "${1:-}" in
+deps)
+    shift
+    install_missing "$@"
+    ;;
 run)
     install_missing
     build
@@ -43,7 +49,7 @@ test)
     ctest --test-dir build --output-on-failure --no-tests=error --parallel "$(nproc)"
     ;;
 *)
-    echo "usage: $0 run|test" >&2
+    echo "usage: $0 run|test|deps [PACKAGE...]" >&2
     exit 2
     ;;
 esac

@@ -7,8 +7,8 @@
 
 namespace forms {
 
-// What a test saw of the modal error box that an action showed, if any. The box is dismissed
-// with its OK button from inside its own event loop.
+// What a test saw of the modal error boxes that an action showed, if any. Each box is dismissed
+// with its OK button from inside its own event loop, after whileShown has looked behind it.
 struct SeenErrorBox {
     int shown = 0;
     QString caption;
@@ -17,6 +17,7 @@ struct SeenErrorBox {
     int buttons = 0;
 };
 
-[[nodiscard]] SeenErrorBox WatchErrorBoxes(const std::function<void()>& action);
+[[nodiscard]] SeenErrorBox WatchErrorBoxes(const std::function<void()>& action,
+                                           const std::function<void()>& whileShown = {});
 
 } // namespace forms

@@ -6,6 +6,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <algorithm>
+
 namespace forms {
 
 TLines::TLines(QPlainTextEdit& view, std::size_t capacity)

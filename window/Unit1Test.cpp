@@ -183,12 +183,16 @@ TEST_F(WindowTest, EnterInTheNumberBoxRunsNothing) {
 }
 
 TEST_F(WindowTest, AFullResultsViewShowsTheErrorBoxAndKeepsTheLinesBeforeIt) {
-    const forms::SeenErrorBox box = forms::WatchErrorBoxes([this] { Process("7777777"); });
+    int linesBehindTheBox = 0;
+    const forms::SeenErrorBox box = forms::WatchErrorBoxes(
+        [this] { Process("7777777"); },
+        [&] { linesBehindTheBox = Find<QPlainTextEdit>("Memo1").document()->blockCount(); });
     EXPECT_EQ(box.shown, 1);
     EXPECT_EQ(box.text, "RichEdit line insertion error.");
     EXPECT_EQ(box.caption, "Quorlex");
     EXPECT_EQ(box.icon, QMessageBox::Critical);
     EXPECT_EQ(box.buttons, 1);
+    EXPECT_EQ(linesBehindTheBox, 8192) << "the lines so far show while the box is up";
 
     // 8,192 lines of seven letters and a break each fill the view exactly.
     const QStringList lines = Results();
