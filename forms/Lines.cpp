@@ -22,9 +22,20 @@ std::size_t TLines::ShownSize() const {
 }
 
 void TLines::Clear() {
+    // Emptying the view now and filling it at the next flush would lay it out twice; the flush
+    // replaces the whole text instead.
     pending_.clear();
     size_ = 0;
-    view_.clear();
+    replace_ = true;
+    QueueFlush();
+}
+
+void TLines::QueueFlush() {
+    if (!flushQueued_) {
+        flushQueued_ = true;
+        QMetaObject::invokeMethod(
+            &view_, [this] { Flush(); }, Qt::QueuedConnection);
+    }
 }
 
 void TLines::Add(std::string_view line) {
@@ -40,25 +51,19 @@ void TLines::Add(std::string_view line) {
     }
     AppendUnicode(pending_, line);
     size_ += added;
-    if (!flushQueued_) {
-        flushQueued_ = true;
-        QMetaObject::invokeMethod(
-            &view_, [this] { Flush(); }, Qt::QueuedConnection);
-    }
+    QueueFlush();
 }
 
 void TLines::Flush() {
     flushQueued_ = false;
-    if (pending_.isEmpty()) {
-        return;
-    }
-    if (view_.document()->isEmpty()) {
+    if (replace_ || view_.document()->isEmpty()) {
         view_.setPlainText(pending_);
-    } else {
+    } else if (!pending_.isEmpty()) {
         QTextCursor cursor(view_.document());
         cursor.movePosition(QTextCursor::End);
         cursor.insertText(pending_);
     }
+    replace_ = false;
     pending_.clear();
 }
 

@@ -27,11 +27,13 @@ public:
 
     explicit TLines(QPlainTextEdit& view, std::size_t capacity = DefaultCapacity);
 
+    // Empties the view, at the latest when the event loop next runs.
     void Clear();
     // Throws LineInsertionError, adding nothing of the line, when it does not fit.
     void Add(std::string_view line);
 
 private:
+    void QueueFlush();
     void Flush();
     [[nodiscard]] std::size_t ShownSize() const;
 
@@ -39,6 +41,7 @@ private:
     const std::size_t capacity_;
     QString pending_;
     bool flushQueued_ = false;
+    bool replace_ = false; // the next flush replaces the view's text rather than adding to it
     std::size_t size_ = 0; // shown and pending together; meaningful only while a flush is queued
 };
 
