@@ -40,11 +40,12 @@ void TApplication::HandleException(std::exception_ptr error) noexcept {
     } catch (...) {
         message = "Unknown error";
     }
-    if (instance_ != nullptr && instance_->onException_) {
+    if (instance_ == nullptr) {
+        ShowErrorBox({}, message);
+    } else if (instance_->onException_) {
         instance_->onException_(message);
     } else {
-        static const std::string noTitle;
-        ShowErrorBox(instance_ != nullptr ? instance_->title_ : noTitle, message);
+        ShowErrorBox(instance_->Title(), message);
     }
 }
 

@@ -1,9 +1,7 @@
 #include "Unit1.h"
 
 #include "Application.h"
-#include "Cp1252.h"
 #include "ErrorBoxWatch.h"
-#include "Expansion.h"
 
 #include <QApplication>
 #include <QClipboard>
