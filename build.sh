@@ -4,11 +4,12 @@
 #   ./build.sh test   install what is missing, build, run every test
 #   ./build.sh deps [PACKAGE...]
 #                     only install what is missing, with any further Debian packages named
+# Build settings live in CMakePresets.json; this builds and tests its "release" preset.
 set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(
-    g++ cmake make
+    g++ cmake make python3
     libgtest-dev libbenchmark-dev
     qt6-base-dev fonts-dejavu-extra
     xvfb xauth xdotool x11-utils
@@ -29,8 +30,8 @@ install_missing() {
 }
 
 build() {
-    cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
-    cmake --build build --parallel "$(nproc)"
+    cmake --preset release
+    cmake --build --preset release --parallel "$(nproc)"
 }
 
 case "${1:-}" in
@@ -41,12 +42,12 @@ deps)
 run)
     install_missing
     build
-    exec build/window/Quorlex
+    exec build/release/window/Quorlex
     ;;
 test)
     install_missing
     build
-    ctest --test-dir build --output-on-failure --no-tests=error --parallel "$(nproc)"
+    ctest --preset release --parallel "$(nproc)"
     ;;
 *)
     echo "usage: $0 run|test|deps [PACKAGE...]" >&2

@@ -1,7 +1,7 @@
-#include "Application.h"
+#include "forms/Application.h"
 
-#include "Cp1252.h"
-#include "ErrorText.h"
+#include "forms/Cp1252.h"
+#include "forms/ErrorText.h"
 
 #include <QMessageBox>
 
@@ -9,8 +9,13 @@ namespace forms {
 
 TApplication* TApplication::instance_ = nullptr;
 
-TApplication::TApplication(int& argc, char** argv)
-    : qt_(argc, argv) {
+namespace {
+char fallbackName[] = "Quorlex";
+}
+
+TApplication::TApplication(int argc, char** argv)
+    : qtArgv_{argc > 0 && argv[0] != nullptr ? argv[0] : fallbackName, nullptr}
+    , qt_(qtArgc_, qtArgv_.data()) {
     instance_ = this;
 }
 

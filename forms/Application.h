@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QWidget>
 
+#include <array>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -15,7 +16,9 @@ namespace forms {
 // its message boxes, and the error display that every event handler falls back on.
 class TApplication {
 public:
-    TApplication(int& argc, char** argv);
+    // The program takes no options: of the command line, the toolkit is handed only the program's
+    // name, so that its own options (-qwindowtitle, -style and the like) change nothing.
+    TApplication(int argc, char** argv);
     ~TApplication();
     TApplication(const TApplication&) = delete;
     TApplication& operator=(const TApplication&) = delete;
@@ -48,7 +51,9 @@ private:
     static void ShowErrorBox(std::string_view title, std::string_view message);
 
     static TApplication* instance_;
-    QApplication qt_;
+    int qtArgc_ = 1;
+    std::array<char*, 2> qtArgv_;
+    QApplication qt_; // after the arguments it keeps a reference to
     std::string title_;
     ExceptionHandler onException_;
     std::unique_ptr<QWidget> mainForm_;

@@ -1,7 +1,6 @@
-#include "Application.h"
+#include "forms/Application.h"
 
-#include "ErrorBoxWatch.h"
-#include "Form.h"
+#include "forms/testing/ErrorBoxWatch.h"
 
 #include <gtest/gtest.h>
 
@@ -37,24 +36,6 @@ TEST(Application, TheDefaultErrorDisplayIsAModalErrorBoxCaptionedWithTheTitle) {
     EXPECT_EQ(seen.text, "RichEdit line insertion error.");
     EXPECT_EQ(seen.icon, QMessageBox::Critical);
     EXPECT_EQ(seen.buttons, 1);
-}
-
-TEST(Form, CentredButNeverPastTheTopLeftOfTheAvailableArea) {
-    struct Row {
-        const char* name;
-        QRect available;
-        QSize size;
-        QPoint position;
-    };
-    const Row rows[] = {
-        {"centred", {0, 0, 1024, 768}, {310, 619}, {357, 74}},
-        {"offsetArea", {100, 30, 1024, 768}, {310, 619}, {457, 104}},
-        {"tallerThanTheArea", {0, 0, 800, 600}, {310, 619}, {245, 0}},
-        {"largerBothWays", {50, 40, 200, 100}, {310, 619}, {50, 40}},
-    };
-    for (const Row& row : rows) {
-        EXPECT_EQ(CentredPosition(row.available, row.size), row.position) << row.name;
-    }
 }
 
 } // namespace

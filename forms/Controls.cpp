@@ -1,6 +1,6 @@
-#include "Controls.h"
+#include "forms/Controls.h"
 
-#include "Cp1252.h"
+#include "forms/Cp1252.h"
 
 namespace forms {
 

@@ -1,4 +1,4 @@
-#include "Cp1252.h"
+#include "forms/Cp1252.h"
 
 #include <gtest/gtest.h>
 
@@ -32,8 +32,9 @@ TEST(Cp1252, BytesMapToTheirCharacters) {
         {"latin1Half", "\xA0\xE9\xFF", u"\u00A0\u00E9\u00FF"_qs},
     };
     for (const Row& row : rows) {
-        EXPECT_EQ(ToUnicode(row.bytes), row.unicode) << row.name;
-        EXPECT_EQ(FromUnicode(row.unicode), row.bytes) << row.name;
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(ToUnicode(row.bytes), row.unicode);
+        EXPECT_EQ(FromUnicode(row.unicode), row.bytes);
     }
 }
 
@@ -51,7 +52,8 @@ TEST(Cp1252, CharactersOutsideTheCodePageBecomeOneQuestionMarkEach) {
         {"mixed", u"\u00E9\u20ACx\u0100"_qs, "\xE9\x80x?"},
     };
     for (const Row& row : rows) {
-        EXPECT_EQ(FromUnicode(row.unicode), row.bytes) << row.name;
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(FromUnicode(row.unicode), row.bytes);
     }
 }
 

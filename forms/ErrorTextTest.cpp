@@ -1,4 +1,4 @@
-#include "ErrorText.h"
+#include "forms/ErrorText.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +22,8 @@ TEST(ErrorText, AFullStopEndsEveryMessageThatDoesNotEndInOneOrBelow) {
         {"highByteIsAbove", "caf\xE9", "caf\xE9."},
     };
     for (const Row& row : rows) {
-        EXPECT_EQ(ErrorText(row.message), row.shown) << row.name;
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(ErrorText(row.message), row.shown);
     }
 }
 

@@ -1,6 +1,6 @@
-#include "Lines.h"
+#include "forms/Lines.h"
 
-#include "Cp1252.h"
+#include "forms/Cp1252.h"
 
 #include <QMetaObject>
 #include <QTextCursor>

@@ -1,4 +1,4 @@
-#include "Lines.h"
+#include "forms/Lines.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>

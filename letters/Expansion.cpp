@@ -1,4 +1,4 @@
-#include "Expansion.h"
+#include "letters/Expansion.h"
 
 #include <cstring>
 

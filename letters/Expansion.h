@@ -1,6 +1,6 @@
 #pragma once
 
-#include "KeyTable.h"
+#include "letters/KeyTable.h"
 
 #include <concepts>
 #include <cstdint>

@@ -1,7 +1,11 @@
-#include "Expansion.h"
+#include "letters/Expansion.h"
 
 #include <gtest/gtest.h>
+
+#if __has_include(<pthread.h>)
 #include <pthread.h>
+#define QUORLEX_HAVE_PTHREADS 1
+#endif
 
 #include <cstdint>
 #include <random>
@@ -50,7 +54,8 @@ TEST(Expansion, DefaultLettersInDepthFirstOrder) {
     };
     const TKeyTable table = Defaults();
     for (const Row& row : rows) {
-        EXPECT_EQ(Expand(row.number, table), row.lines) << row.name;
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(Expand(row.number, table), row.lines);
     }
 }
 
@@ -123,6 +128,7 @@ TEST(Expansion, AFailingAppendEndsTheWalkAndKeepsEarlierLines) {
     }
 }
 
+#ifdef QUORLEX_HAVE_PTHREADS
 // The walk's stack use must not depend on the number's length.
 TEST(Expansion, AMillionCharacterNumberRunsOnASmallStack) {
     struct Job {
@@ -155,6 +161,7 @@ TEST(Expansion, AMillionCharacterNumberRunsOnASmallStack) {
     EXPECT_TRUE(job.allSpaces);
     EXPECT_EQ(job.lastChars, "ABC");
 }
+#endif
 
 // A second, deliberately plain model: line i is i written in the mixed radix of the keys'
 // letter counts, the last character's digit the least significant.

@@ -1,4 +1,4 @@
-#include "KeyTable.h"
+#include "letters/KeyTable.h"
 
 #include <stdexcept>
 

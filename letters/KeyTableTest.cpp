@@ -1,4 +1,4 @@
-#include "KeyTable.h"
+#include "letters/KeyTable.h"
 
 #include <gtest/gtest.h>
 
@@ -46,7 +46,8 @@ TEST(KeyTable, OnlyDecimalDigitsSelectTheirOwnKey) {
         {"plus", '+', 0},   {"eAcute", '\xE9', 0}, {"highest", '\xFF', 0}, {"nul", '\0', 0},
     };
     for (const Row& row : rows) {
-        EXPECT_EQ(KeyFor(row.c), row.key) << row.name;
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(KeyFor(row.c), row.key);
     }
 }
 
@@ -68,11 +69,12 @@ TEST(KeyTable, ReplaceRaisesOnlyAsciiLowerCase) {
         {"empty", "", ""},
     };
     for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
         TKeyTable table = Defaults();
         ReplaceEntry(table, 2, row.text);
-        EXPECT_EQ(table[2].Count, row.stored.size()) << row.name;
-        EXPECT_EQ(ReadEntry(table, 2), row.stored) << row.name;
-        EXPECT_EQ(ReadEntry(table, 3), "DEF") << row.name;
+        EXPECT_EQ(table[2].Count, row.stored.size());
+        EXPECT_EQ(ReadEntry(table, 2), row.stored);
+        EXPECT_EQ(ReadEntry(table, 3), "DEF");
     }
 }
 

@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """Draws the banner (banner.bmp) and the icon (Quorlex.ico, Quorlex.png) from nothing but code,
-so that the pictures can be made again byte for byte: python3 make_pictures.py"""
+so that the pictures can be made again byte for byte: python3 make_pictures.py [FOLDER]
+(FOLDER defaults to the one this script is in)."""
 
 import struct
+import sys
 import zlib
 from pathlib import Path
 
@@ -137,7 +139,7 @@ def write_ico(pixels, path):
 def write_png(pixels, path):
     size = len(pixels)
     raw = b""
-    for row in pixels:  # 4-bit palette indices, 16 marked transparent via tRNS
+    for row in pixels:  # 4-bit palette indices
         line = bytearray([0])
         for x in range(0, size, 2):
             hi, lo = row[x], row[x + 1]
@@ -148,7 +150,8 @@ def write_png(pixels, path):
         body = kind + data
         return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
 
-    # Transparent pixels use index 0 (black); black is not otherwise drawn in the icon.
+    # Transparent pixels use index 0, which tRNS gives an alpha of 0; the icon draws no other
+    # black pixel, so nothing else turns transparent.
     png = b"\x89PNG\r\n\x1a\n"
     png += chunk(b"IHDR", struct.pack(">IIBBBBB", size, size, 4, 3, 0, 0, 0))
     png += chunk(b"PLTE", b"".join(bytes(c) for c in PALETTE))
@@ -159,7 +162,8 @@ def write_png(pixels, path):
 
 
 if __name__ == "__main__":
-    write_bmp(banner(), HERE / "banner.bmp")
+    folder = Path(sys.argv[1]) if len(sys.argv) > 1 else HERE
+    write_bmp(banner(), folder / "banner.bmp")
     pictures = icon()
-    write_ico(pictures, HERE / "Quorlex.ico")
-    write_png(pictures, HERE / "Quorlex.png")
+    write_ico(pictures, folder / "Quorlex.ico")
+    write_png(pictures, folder / "Quorlex.png")

@@ -1,5 +1,5 @@
-#include "Application.h"
-#include "Unit1.h"
+#include "forms/Application.h"
+#include "window/Unit1.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -8,12 +8,16 @@
 #include <QPushButton>
 #include <benchmark/benchmark.h>
 
+#if __has_include(<spawn.h>)
+#include <spawn.h>
+#include <sys/wait.h>
+#define QUORLEX_HAVE_SPAWN 1
+#endif
+
 #include <cstdlib>
 #include <memory>
-#include <spawn.h>
 #include <string>
 #include <string_view>
-#include <sys/wait.h>
 
 namespace {
 
@@ -109,6 +113,7 @@ void ShowUntilFirstPaint(QWidget& window) {
     window.removeEventFilter(&watch);
 }
 
+#ifdef QUORLEX_HAVE_SPAWN
 // A whole start-up, as a person launching the program waits for it: a new process that
 // initialises the toolkit, builds the window and paints it once, then ends at once.
 constexpr std::string_view ChildFlag = "--first-paint-of=";
@@ -146,6 +151,8 @@ BENCHMARK_CAPTURE(BM_ProcessStartToFirstPaint, bare_window, "bare")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
+#endif
+
 // The window alone, in a running application: what its thirty-odd controls and the banner cost.
 void BM_WindowToFirstPaint(benchmark::State& state, std::unique_ptr<QWidget> (*make)()) {
     for (auto _ : state) {
@@ -166,9 +173,11 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
+#ifdef QUORLEX_HAVE_SPAWN
     if (argc == 2 && std::string_view(argv[1]).starts_with(ChildFlag)) {
         return RunFirstPaintChild(std::string_view(argv[1]).substr(ChildFlag.size()), argc, argv);
     }
+#endif
     benchmark::Initialize(&argc, argv);
     forms::TApplication application(argc, argv);
     application.SetTitle("Quorlex");

@@ -1,5 +1,5 @@
-#include "Application.h"
-#include "Unit1.h"
+#include "forms/Application.h"
+#include "window/Unit1.h"
 
 #include <QGuiApplication>
 

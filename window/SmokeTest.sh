@@ -22,7 +22,8 @@ done
 export DISPLAY=":$(head -n 1 "$work/display")"
 unset QT_QPA_PLATFORM
 
-"$program" >"$work/program.log" 2>&1 &
+# The toolkit's own options must change nothing: the program takes no command line.
+"$program" -qwindowtitle Wrong -qwindowgeometry 100x100+0+0 >"$work/program.log" 2>&1 &
 app=$!
 window=$(timeout 30 xdotool search --sync --name '^Tessaloop$' | head -n 1)
 [ -n "$window" ] || { cat "$work/program.log"; echo "no Tessaloop window" >&2; exit 1; }

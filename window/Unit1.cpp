@@ -1,8 +1,11 @@
-#include "Unit1.h"
+#include "window/Unit1.h"
 
-#include "Controls.h"
-#include "Expansion.h"
-#include "Resources.h"
+#include "ui_Unit1.h"
+
+#include "forms/Controls.h"
+#include "forms/TextRule.h"
+#include "letters/Expansion.h"
+#include "resources/Resources.h"
 
 #include <QTextDocument>
 #include <QTextOption>
@@ -13,37 +16,44 @@ TForm1* Form1 = nullptr;
 
 TForm1::TForm1(QWidget* parent)
     : forms::TForm(parent)
+    , ui(std::make_unique<Ui::TForm1>())
     , memoLines_(SetUpForm()) {
-    forms::OnClick(*ui.Button1, *this, [this] { Button1Click(); });
-    forms::OnClick(*ui.Button12, *this, [this] { Button12Click(); });
-    forms::OnClick(*ui.Button13, *this, [this] { Button13Click(); });
+    forms::OnClick(*ui->Button1, *this, [this] { Button1Click(); });
+    forms::OnClick(*ui->Button12, *this, [this] { Button12Click(); });
+    forms::OnClick(*ui->Button13, *this, [this] { Button13Click(); });
     FormCreate();
 }
 
+TForm1::~TForm1() = default;
+
 QPlainTextEdit& TForm1::SetUpForm() {
     InitQuorlexResources();
-    ui.setupUi(this);
+    ui->setupUi(this);
     // Labels take the size of their caption, whatever the font's metrics.
-    ui.Label1->adjustSize();
-    ui.Label2->adjustSize();
+    ui->Label1->adjustSize();
+    ui->Label2->adjustSize();
     QTextOption centred(Qt::AlignHCenter);
     centred.setWrapMode(QTextOption::WordWrap);
-    ui.RichEdit1->document()->setDefaultTextOption(centred);
-    ui.Edit1->setFocus();
-    return *ui.Memo1;
+    ui->RichEdit1->document()->setDefaultTextOption(centred);
+    forms::ApplyTextRule(*ui->Edit1);
+    for (const auto& [key, box] : LetterBoxes()) {
+        forms::ApplyTextRule(*box);
+    }
+    ui->Edit1->setFocus();
+    return *ui->Memo1;
 }
 
 std::array<std::pair<std::size_t, QLineEdit*>, letters::KeyCount> TForm1::LetterBoxes() {
-    return {{{1, ui.Edit2},
-             {2, ui.Edit3},
-             {3, ui.Edit4},
-             {4, ui.Edit5},
-             {5, ui.Edit6},
-             {6, ui.Edit7},
-             {7, ui.Edit8},
-             {8, ui.Edit9},
-             {9, ui.Edit10},
-             {0, ui.Edit11}}};
+    return {{{1, ui->Edit2},
+             {2, ui->Edit3},
+             {3, ui->Edit4},
+             {4, ui->Edit5},
+             {5, ui->Edit6},
+             {6, ui->Edit7},
+             {7, ui->Edit8},
+             {8, ui->Edit9},
+             {9, ui->Edit10},
+             {0, ui->Edit11}}};
 }
 
 void TForm1::FormCreate() {
@@ -58,7 +68,7 @@ void TForm1::FindChar(std::string_view Number, std::string_view Prefix) {
 
 void TForm1::Button1Click() {
     memoLines_.Clear();
-    FindChar(forms::Text(*ui.Edit1), {});
+    FindChar(forms::Text(*ui->Edit1), {});
 }
 
 void TForm1::Button12Click() {
@@ -68,15 +78,15 @@ void TForm1::Button12Click() {
             forms::SetText(*box, letters::ReadEntry(KeyTable, key));
         }
         SetOuterWidth(ExpandedWidth);
-        ui.Button1->setEnabled(false);
-        ui.Button12->setText(QStringLiteral("Accept Settings"));
+        ui->Button1->setEnabled(false);
+        ui->Button12->setText(QStringLiteral("Accept Settings"));
     } else {
         for (const auto& [key, box] : LetterBoxes()) {
             letters::ReplaceEntry(KeyTable, key, forms::Text(*box));
         }
         SetOuterWidth(CompactWidth);
-        ui.Button1->setEnabled(true);
-        ui.Button12->setText(QStringLiteral("Settings"));
+        ui->Button1->setEnabled(true);
+        ui->Button12->setText(QStringLiteral("Settings"));
     }
 }
 

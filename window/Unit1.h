@@ -1,13 +1,21 @@
 #pragma once
 
-#include "Form.h"
-#include "KeyTable.h"
-#include "Lines.h"
-#include "ui_Unit1.h"
+#include "forms/Form.h"
+#include "forms/Lines.h"
+#include "letters/KeyTable.h"
 
 #include <array>
+#include <cstddef>
+#include <memory>
 #include <string_view>
 #include <utility>
+
+class QLineEdit;
+class QPlainTextEdit;
+
+namespace Ui {
+class TForm1;
+}
 
 // Quorlex's one window.
 //
@@ -24,6 +32,7 @@ public:
     static constexpr int ExpandedWidth = 577;
 
     explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
 
     // Appends every line that Number spells, each Prefix followed by one letter per character.
     void FindChar(std::string_view Number, std::string_view Prefix);
@@ -37,7 +46,7 @@ private:
     void Button12Click();
     void Button13Click();
 
-    Ui::TForm1 ui;
+    std::unique_ptr<Ui::TForm1> ui;
     forms::TLines memoLines_; // after ui: it is built from the form that ui sets up
 };
 

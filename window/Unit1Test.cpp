@@ -1,7 +1,9 @@
-#include "Unit1.h"
+#include "window/Unit1.h"
 
-#include "Application.h"
-#include "ErrorBoxWatch.h"
+#include "forms/Application.h"
+#include "forms/TextRule.h"
+#include "forms/testing/ErrorBoxWatch.h"
+#include "forms/testing/FindChild.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -31,9 +33,7 @@ protected:
     }
 
     template <typename Widget = QWidget> Widget& Find(const char* name) {
-        auto* widget = form.findChild<Widget*>(QString::fromLatin1(name));
-        EXPECT_NE(widget, nullptr) << name;
-        return *widget;
+        return forms::FindChild<Widget>(form, name);
     }
 
     void Click(const char* button) {
@@ -102,15 +102,16 @@ TEST_F(WindowTest, EveryControlStandsWhereTheFormPutsIt) {
         {"Button11", {104, 296, 33, 33}}, {"Edit11", {96, 336, 49, 21}},
     };
     for (const Row& row : rows) {
-        EXPECT_EQ(Find(row.name).geometry(), row.geometry) << row.name;
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(Find(row.name).geometry(), row.geometry);
     }
     for (int key = 2; key <= 11; ++key) {
         const auto name = "Edit" + std::to_string(key);
-        EXPECT_EQ(Find<QLineEdit>(name.c_str()).maxLength(), 5) << name;
+        EXPECT_EQ(forms::MaxLength(Find<QLineEdit>(name.c_str())), 5) << name;
         EXPECT_EQ(Find<QPushButton>(("Button" + std::to_string(key)).c_str()).text(),
                   QString::number((key - 1) % 10));
     }
-    EXPECT_EQ(Find<QLineEdit>("Edit1").maxLength(), INT_MAX);
+    EXPECT_EQ(forms::MaxLength(Find<QLineEdit>("Edit1")), INT_MAX);
 
     // Labels size to their captions, so none is clipped whatever the font.
     struct Label {
@@ -120,12 +121,12 @@ TEST_F(WindowTest, EveryControlStandsWhereTheFormPutsIt) {
     };
     for (const Label& label :
          {Label{"Label1", {8, 8}, "Type your phonenumber"}, Label{"Label2", {8, 64}, "Results"}}) {
+        SCOPED_TRACE(label.name);
         const auto& widget = Find<QLabel>(label.name);
-        EXPECT_EQ(widget.pos(), label.position) << label.name;
+        EXPECT_EQ(widget.pos(), label.position);
         EXPECT_EQ(widget.text(), label.caption);
-        EXPECT_GE(widget.width(), widget.fontMetrics().horizontalAdvance(label.caption))
-            << label.name;
-        EXPECT_GE(widget.height(), 13) << label.name;
+        EXPECT_GE(widget.width(), widget.fontMetrics().horizontalAdvance(label.caption));
+        EXPECT_GE(widget.height(), 13);
     }
     EXPECT_EQ(form.fontInfo().pixelSize(), 11);
 }
@@ -158,8 +159,9 @@ TEST_F(WindowTest, ProcessListsEveryCombinationOfTheTypedNumber) {
         {"keyOne", "1", {" "}},
     };
     for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
         Process(row.number);
-        EXPECT_EQ(Results(), row.lines) << row.name;
+        EXPECT_EQ(Results(), row.lines);
     }
 }
 
@@ -239,7 +241,8 @@ TEST_F(WindowTest, SettingsOpenWithEachKeysLettersAndAcceptWithoutChange) {
                          {"Edit6", "JKL"},   {"Edit7", "MNO"}, {"Edit8", "PQRS"}, {"Edit9", "TUV"},
                          {"Edit10", "WXYZ"}, {"Edit11", " "}};
     for (const Box& box : boxes) {
-        EXPECT_EQ(Find<QLineEdit>(box.name).text(), box.letters) << box.name;
+        SCOPED_TRACE(box.name);
+        EXPECT_EQ(Find<QLineEdit>(box.name).text(), box.letters);
     }
     // The number box stays usable while Process waits.
     Type("Edit1", "23");
@@ -281,16 +284,17 @@ TEST_F(WindowTest, EmptiedKeysSpellNothing) {
         {"keyZeroAlsoSilencesNonDigits", "Edit11", {"0", "2-3", " 2", "2a"}},
     };
     for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
         letters::ResetToDefaults(KeyTable); // each row starts from the default letters
         Click("Button12");
         Type(row.box, "");
         Click("Button12");
         for (const QString& number : row.silent) {
             Process(number);
-            EXPECT_TRUE(Results().isEmpty()) << row.name << " " << number.toStdString();
+            EXPECT_TRUE(Results().isEmpty()) << number.toStdString();
         }
         Process("23");
-        EXPECT_EQ(Results().size(), 9) << row.name;
+        EXPECT_EQ(Results().size(), 9);
     }
 }
 
@@ -304,9 +308,15 @@ TEST_F(WindowTest, ALetterBoxRefusesASixthCharacterTypedOrPasted) {
     QTest::keyClick(&Find("Edit4"), Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(Find<QLineEdit>("Edit4").text(), "uvwxy");
 
+    // Five characters beyond the Basic Multilingual Plane fit whole, and the code page has none.
+    QApplication::clipboard()->setText(QStringLiteral("\U0001F600").repeated(6));
+    Type("Edit5", "");
+    QTest::keyClick(&Find("Edit5"), Qt::Key_V, Qt::ControlModifier);
+
     Click("Button12");
     EXPECT_EQ(letters::ReadEntry(KeyTable, 2), "ABCDE");
     EXPECT_EQ(letters::ReadEntry(KeyTable, 3), "UVWXY");
+    EXPECT_EQ(letters::ReadEntry(KeyTable, 4), "?????");
 }
 
 TEST_F(WindowTest, TheAboutTextIsCentredAndNamesItsMaker) {
@@ -332,7 +342,7 @@ TEST(Window, CloseEndsTheProgram) {
     TForm1* window = nullptr;
     application.CreateForm(window);
     QTimer::singleShot(0, [&window] {
-        QTest::mouseClick(window->findChild<QPushButton*>("Button13"), Qt::LeftButton);
+        QTest::mouseClick(&forms::FindChild<QPushButton>(*window, "Button13"), Qt::LeftButton);
     });
     EXPECT_EQ(application.Run(), 0);
     EXPECT_FALSE(window->isVisible());

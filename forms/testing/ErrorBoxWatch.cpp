@@ -1,4 +1,4 @@
-#include "ErrorBoxWatch.h"
+#include "forms/testing/ErrorBoxWatch.h"
 
 #include <QAbstractButton>
 #include <QApplication>

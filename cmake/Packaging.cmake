@@ -1,0 +1,18 @@
+# The Debian package: cpack -G DEB, or cpack --preset release.
+set(CPACK_PACKAGE_NAME quorlex)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "The Quorlex developers")
+set(CPACK_PACKAGE_CONTACT "The Quorlex developers")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
+set(CPACK_RESOURCE_FILE_README "${PROJECT_SOURCE_DIR}/README.md")
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT) # quorlex_VERSION_ARCH.deb
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON) # Depends: from the program's shared libraries
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+    "Type a phone number, press Process and read one line per letter combination that the\n\
+number spells on a phone keypad. The letters of each key can be changed for as long as\n\
+the program runs; nothing is read from or written to disk.")
+
+include(CPack)
