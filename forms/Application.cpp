@@ -3,19 +3,75 @@
 #include "forms/Cp1252.h"
 #include "forms/ErrorText.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QMessageBox>
+#include <QPointer>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
 
 namespace forms {
 
 TApplication* TApplication::instance_ = nullptr;
 
 namespace {
+
 char fallbackName[] = "Quorlex";
+
+// Without a display the toolkit gives up inside its constructor with a fatal message, which
+// aborts the process with a core dump. Until the constructor has returned, a fatal message
+// ends the program instead with one line that names the display, and exit status 1; the
+// warnings that led up to it are held back, and passed on only if start-up succeeds.
+QtMessageHandler toolkitHandler = nullptr;
+
+struct HeldMessage {
+    QtMsgType type;
+    std::string category;
+    QString text;
+};
+std::vector<HeldMessage> held;
+
+void StartUpMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type != QtFatalMsg) {
+        held.push_back({type, context.category != nullptr ? context.category : "", message});
+        return;
+    }
+    const QByteArray display = qgetenv("DISPLAY");
+    if (display.isEmpty() && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+        std::fputs("Quorlex: no display to open the window on (DISPLAY is not set)\n", stderr);
+    } else if (!display.isEmpty()) {
+        std::fprintf(stderr, "Quorlex: cannot open display \"%s\"\n", display.constData());
+    } else {
+        std::fputs("Quorlex: cannot open the display\n", stderr);
+    }
+    std::fflush(stderr);
+    std::_Exit(1);
 }
+
+QtMessageHandler HoldStartUpMessages() {
+    toolkitHandler = qInstallMessageHandler(StartUpMessage);
+    return toolkitHandler;
+}
+
+void PassOnStartUpMessages(QtMessageHandler handler) {
+    qInstallMessageHandler(handler);
+    for (const HeldMessage& message : held) {
+        const QMessageLogContext context(nullptr, 0, nullptr, message.category.c_str());
+        handler(message.type, context, message.text);
+    }
+    held.clear();
+}
+
+} // namespace
 
 TApplication::TApplication(int argc, char** argv)
     : qtArgv_{argc > 0 && argv[0] != nullptr ? argv[0] : fallbackName, nullptr}
+    , toolkitHandler_(HoldStartUpMessages())
     , qt_(qtArgc_, qtArgv_.data()) {
+    PassOnStartUpMessages(toolkitHandler_);
     instance_ = this;
 }
 
@@ -55,9 +111,33 @@ void TApplication::HandleException(std::exception_ptr error) noexcept {
 }
 
 void TApplication::ShowErrorBox(std::string_view title, std::string_view message) {
-    QMessageBox box(QMessageBox::Critical, ToUnicode(title), ToUnicode(ErrorText(message)),
-                    QMessageBox::Ok, QApplication::activeWindow());
-    box.exec();
+    // The box belongs to the window it covers; the box itself, once hidden, may still be the
+    // toolkit's active window, so only a live top-level window other than the box will do.
+    static QPointer<QMessageBox> box;
+    QWidget* window = QApplication::activeWindow();
+    if (box != nullptr && window == box.data()) {
+        window = box->parentWidget();
+    }
+    if (!QApplication::topLevelWidgets().contains(window)) {
+        window = nullptr;
+    }
+    // What the handler did before it failed reaches the screen before the box covers it: the
+    // queued edits arrive, and the window is laid out and painted now.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    if (window != nullptr) {
+        window->repaint();
+    }
+    // One box for the life of its window, so that its icon is drawn only once.
+    if (box == nullptr || box->parentWidget() != window) {
+        delete box;
+        box = new QMessageBox(QMessageBox::Critical, {}, {}, QMessageBox::Ok, window);
+    }
+    box->setWindowTitle(ToUnicode(title));
+    box->setText(ToUnicode(ErrorText(message)));
+    if (window != nullptr) {
+        box->setFont(window->font()); // the window's dialog font
+    }
+    box->exec();
 }
 
 } // namespace forms

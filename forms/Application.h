@@ -53,7 +53,8 @@ private:
     static TApplication* instance_;
     int qtArgc_ = 1;
     std::array<char*, 2> qtArgv_;
-    QApplication qt_; // after the arguments it keeps a reference to
+    QtMessageHandler toolkitHandler_; // what handled the toolkit's messages before start-up
+    QApplication qt_;                 // after the arguments it keeps a reference to
     std::string title_;
     ExceptionHandler onException_;
     std::unique_ptr<QWidget> mainForm_;

@@ -3,22 +3,19 @@
 #include "forms/Cp1252.h"
 
 #include <QMetaObject>
-#include <QTextCursor>
 #include <QTextDocument>
 
 #include <algorithm>
 
 namespace forms {
 
-TLines::TLines(QPlainTextEdit& view, std::size_t capacity)
-    : view_(view)
-    , capacity_(capacity) {}
-
-std::size_t TLines::ShownSize() const {
-    // A document counts one separator per line, which is the capacity's measure; an empty
-    // document still holds one empty line, which counts for nothing.
-    const QTextDocument& document = *view_.document();
-    return document.isEmpty() ? 0 : static_cast<std::size_t>(document.characterCount());
+TLines::TLines(TRichEdit& view)
+    : view_(view) {
+    QObject::connect(view_.document(), &QTextDocument::contentsChange, &view_, [this] {
+        if (!flushing_) {
+            sizeKnown_ = false; // typed, pasted or set by someone else
+        }
+    });
 }
 
 void TLines::Clear() {
@@ -26,6 +23,7 @@ void TLines::Clear() {
     // replaces the whole text instead.
     pending_.clear();
     size_ = 0;
+    sizeKnown_ = true;
     replace_ = true;
     QueueFlush();
 }
@@ -39,11 +37,13 @@ void TLines::QueueFlush() {
 }
 
 void TLines::Add(std::string_view line) {
-    if (!flushQueued_) {
-        size_ = ShownSize();
+    if (!sizeKnown_) {
+        size_ = view_.Size();
+        sizeKnown_ = true;
     }
+    const std::size_t capacity = view_.Capacity();
     const std::size_t added = line.size() + 1;
-    if (added > capacity_ - std::min(size_, capacity_)) {
+    if (added > capacity - std::min(size_, capacity)) {
         throw LineInsertionError();
     }
     if (size_ != 0) {
@@ -55,14 +55,19 @@ void TLines::Add(std::string_view line) {
 }
 
 void TLines::Flush() {
-    flushQueued_ = false;
-    if (replace_ || view_.document()->isEmpty()) {
-        view_.setPlainText(pending_);
-    } else if (!pending_.isEmpty()) {
-        QTextCursor cursor(view_.document());
-        cursor.movePosition(QTextCursor::End);
-        cursor.insertText(pending_);
+    if (!flushQueued_) {
+        return;
     }
+    flushQueued_ = false;
+    flushing_ = true;
+    if (replace_ || view_.document()->isEmpty()) {
+        // An empty view that holds one empty line gets the break before the next line from
+        // pending_, so replacing its text keeps that line.
+        view_.ReplaceText(pending_);
+    } else if (!pending_.isEmpty()) {
+        view_.AppendText(pending_);
+    }
+    flushing_ = false;
     replace_ = false;
     pending_.clear();
 }

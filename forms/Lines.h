@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QPlainTextEdit>
+#include "forms/RichEdit.h"
+
 #include <QString>
 
 #include <cstddef>
@@ -15,34 +16,35 @@ public:
         : std::runtime_error("RichEdit line insertion error") {}
 };
 
-// The lines of a text view, with the fixed capacity of the rich-text control it stands in for.
+// The lines of a rich-text view, held to the view's capacity.
 //
 // Lines arrive one at a time, but laying the view out once per line would cost far more than
 // producing them, so appended lines collect here and reach the view in one edit when the event
 // loop next runs: before anything, an error box included, can be seen or typed.
 class TLines {
 public:
-    // Every line counts its characters plus one for its line break.
-    static constexpr std::size_t DefaultCapacity = 65'536;
-
-    explicit TLines(QPlainTextEdit& view, std::size_t capacity = DefaultCapacity);
+    explicit TLines(TRichEdit& view);
 
     // Empties the view, at the latest when the event loop next runs.
     void Clear();
     // Throws LineInsertionError, adding nothing of the line, when it does not fit.
     void Add(std::string_view line);
+    // Hands the lines still waiting to the view now.
+    void Flush();
 
 private:
     void QueueFlush();
-    void Flush();
-    [[nodiscard]] std::size_t ShownSize() const;
 
-    QPlainTextEdit& view_;
-    const std::size_t capacity_;
+    TRichEdit& view_;
     QString pending_;
     bool flushQueued_ = false;
+    bool flushing_ = false;
     bool replace_ = false; // the next flush replaces the view's text rather than adding to it
-    std::size_t size_ = 0; // shown and pending together; meaningful only while a flush is queued
+    // The view's size with the pending lines, as the capacity counts it. The view cannot tell an
+    // empty line from no line at all, so this is kept here, and read again from the view only
+    // after someone else has edited it.
+    std::size_t size_ = 0;
+    bool sizeKnown_ = false;
 };
 
 } // namespace forms

@@ -3,6 +3,10 @@
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 
+#include <random>
+#include <string>
+#include <vector>
+
 namespace forms {
 namespace {
 
@@ -13,7 +17,7 @@ protected:
         return view.toPlainText();
     }
 
-    QPlainTextEdit view;
+    TRichEdit view;
 };
 
 TEST_F(LinesTest, LinesReachTheViewInOrderOnceTheEventLoopRuns) {
@@ -26,7 +30,8 @@ TEST_F(LinesTest, LinesReachTheViewInOrderOnceTheEventLoopRuns) {
 }
 
 TEST_F(LinesTest, TheLineThatDoesNotFitFailsAndAddsNothing) {
-    TLines lines(view, 10); // "abcd" and its break take 5
+    view.SetCapacity(10); // "abcd" and its break take 5
+    TLines lines(view);
     lines.Add("abcd");
     try {
         lines.Add("abcdefgh");
@@ -41,7 +46,8 @@ TEST_F(LinesTest, TheLineThatDoesNotFitFailsAndAddsNothing) {
 }
 
 TEST_F(LinesTest, CapacityCountsWhatIsAlreadyShown) {
-    TLines lines(view, 10);
+    view.SetCapacity(10);
+    TLines lines(view);
     view.setPlainText("typed"); // 6 with its break
     lines.Add("abc");
     EXPECT_THROW(lines.Add("x"), LineInsertionError);
@@ -60,6 +66,74 @@ TEST_F(LinesTest, ClearDropsLinesNotYetShown) {
     lines.Clear();
     lines.Add("new");
     EXPECT_EQ(Shown(), "new");
+}
+
+TEST_F(LinesTest, AnEmptyLineStaysALineAfterTheEventLoopRuns) {
+    view.SetCapacity(4);
+    TLines lines(view);
+    lines.Add("");
+    EXPECT_EQ(Shown(), "");
+    lines.Add("");
+    EXPECT_EQ(Shown(), "\n");
+    EXPECT_THROW(lines.Add("AB"), LineInsertionError) << "two empty lines and AB count 5";
+    lines.Add("A");
+    EXPECT_EQ(Shown(), "\n\nA");
+    EXPECT_EQ(view.document()->blockCount(), 3);
+}
+
+// Random runs of adds, clears and event-loop turns against a model of the lines: the view never
+// holds more than its capacity, holds exactly the lines that were taken, and a failing add adds
+// nothing.
+TEST_F(LinesTest, AnySequenceKeepsToTheCapacityAndFailsWhole) {
+    struct Row {
+        const char* name;
+        unsigned seed;
+        std::size_t capacity;
+        std::size_t longestLine;
+    };
+    const Row rows[] = {
+        {"tinyWithEmptyLines", 1, 4, 2},
+        {"small", 2, 16, 6},
+        {"linesLongerThanTheView", 3, 12, 20},
+        {"roomy", 4, 200, 9},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TRichEdit view;
+        view.SetCapacity(row.capacity);
+        TLines lines(view);
+        std::mt19937 random(row.seed);
+        std::vector<std::string> model;
+        std::size_t modelSize = 0;
+        for (int step = 0; step < 400; ++step) {
+            const unsigned action = random() % 10;
+            if (action == 0) {
+                lines.Clear();
+                model.clear();
+                modelSize = 0;
+            } else if (action <= 2) {
+                QCoreApplication::processEvents();
+            } else {
+                const std::string line(random() % (row.longestLine + 1), char('a' + step % 26));
+                const bool fits = modelSize + line.size() + 1 <= row.capacity;
+                try {
+                    lines.Add(line);
+                    EXPECT_TRUE(fits) << "step " << step;
+                    model.push_back(line);
+                    modelSize += line.size() + 1;
+                } catch (const LineInsertionError&) {
+                    EXPECT_FALSE(fits) << "step " << step;
+                }
+            }
+        }
+        QCoreApplication::processEvents();
+        std::string expected;
+        for (std::size_t i = 0; i < model.size(); ++i) {
+            expected += (i == 0 ? "" : "\n") + model[i];
+        }
+        EXPECT_EQ(view.toPlainText().toStdString(), expected);
+        EXPECT_LE(view.Size(), row.capacity);
+    }
 }
 
 } // namespace

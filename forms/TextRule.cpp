@@ -31,6 +31,12 @@ qsizetype StepBack(QStringView text, qsizetype end, qsizetype characters) {
     return end;
 }
 
+qsizetype FirstLineBreak(QStringView text) {
+    const auto found =
+        std::find_if(text.begin(), text.end(), [](QChar c) { return c == u'\r' || c == u'\n'; });
+    return found == text.end() ? -1 : found - text.begin();
+}
+
 } // namespace
 
 TTextRule::TTextRule(int maxCharacters, QObject* parent)
@@ -38,6 +44,19 @@ TTextRule::TTextRule(int maxCharacters, QObject* parent)
     , maxCharacters_(maxCharacters) {}
 
 QValidator::State TTextRule::validate(QString& input, int& cursor) const {
+    // The box never holds a line break, so any break came with what was just inserted, which
+    // ends at the cursor: of that, only its first line stays.
+    const qsizetype lineBreak = FirstLineBreak(input);
+    if (lineBreak >= 0) {
+        if (cursor > lineBreak) {
+            input.remove(lineBreak, cursor - lineBreak);
+        }
+        const qsizetype another = FirstLineBreak(input);
+        if (another >= 0) {
+            input.truncate(another);
+        }
+        cursor = static_cast<int>(std::min(lineBreak, input.size()));
+    }
     // A text has at least as many units as characters, so most texts need no count.
     if (input.size() > maxCharacters_) {
         const qsizetype excess = CountCharacters(input) - maxCharacters_;

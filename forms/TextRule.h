@@ -7,6 +7,7 @@ class QLineEdit;
 namespace forms {
 
 // What a single-line edit box lets in, however the text arrives: typed, pasted, dropped or set.
+// It holds no line break: of a text with line breaks, only the first line goes in.
 // Its maximum length counts characters, so a character beyond the Basic Multilingual Plane, two
 // UTF-16 units, is never cut in half. Of an insertion that does not fit, the part that fits
 // stays, as with the toolkit's own limit.

@@ -25,7 +25,7 @@ void Paste(QLineEdit& box, const QString& text) {
     box.paste();
 }
 
-TEST(TextRule, AnInsertionThatDoesNotFitKeepsWhatFits) {
+TEST(TextRule, APasteKeepsWhatFitsOfItsFirstLine) {
     struct Row {
         const char* name;
         QString before;
@@ -40,6 +40,10 @@ TEST(TextRule, AnInsertionThatDoesNotFitKeepsWhatFits) {
         {"neverHalfACharacter", "ab", 2, Astral.repeated(4), "ab" + Astral.repeated(3)},
         {"intoTheMiddle", "abcd", 2, "XYZ", "abXcd"},
         {"full", "abcde", 5, "X", "abcde"},
+        {"onlyTheFirstLine", "", 0, "A\r\nB", "A"},
+        {"firstLineIntoTheMiddle", "xy", 1, "A\nB", "xAy"},
+        {"leadingBreak", "ab", 2, "\rcd", "ab"},
+        {"firstLineCutToFit", "abc", 3, "defg\nh", "abcde"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -69,6 +73,12 @@ TEST(TextRule, ABoxWithoutALimitTakesEverything) {
     Paste(box, long_);
     EXPECT_EQ(box.text(), long_);
     EXPECT_EQ(MaxLength(box), INT_MAX);
+
+    box.clear();
+    Paste(box, "23\r\n45");
+    EXPECT_EQ(box.text(), "23");
+    box.setText("67\n89");
+    EXPECT_EQ(box.text(), "67");
 }
 
 } // namespace

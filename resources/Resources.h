@@ -1,4 +1,11 @@
 #pragma once
 
-// Makes the pictures compiled into the program available under ":/". Safe to call more than once.
-void InitQuorlexResources();
+#include <QByteArray>
+
+namespace resources {
+
+// The pictures compiled into the program, as the files in this folder hold them.
+[[nodiscard]] QByteArray Banner(); // banner.bmp, 800 by 174, 24-bit
+[[nodiscard]] QByteArray Icon();   // Quorlex.ico, 32 by 32, 16 colours
+
+} // namespace resources

@@ -1,25 +1,43 @@
 #include "forms/Application.h"
+#include "forms/RichEdit.h"
 #include "window/Unit1.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <benchmark/benchmark.h>
 
 #if __has_include(<spawn.h>)
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 #define QUORLEX_HAVE_SPAWN 1
 #endif
 
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <optional>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <string_view>
 
+// Each case runs beside its floor: the least the toolkit itself needs for the same result, in the
+// same run. Quote the ratio of the two, not either figure alone.
 namespace {
+
+using Clock = std::chrono::steady_clock;
 
 std::size_t errorsShown = 0;
 
@@ -45,9 +63,11 @@ struct ShownWindow {
     QPushButton& process = Find<QPushButton>("Button1");
 };
 
-void BM_Process(benchmark::State& state, const char* number) {
+// --- Process, and setting the same text in one call -------------------------------------------
+
+void BM_Process(benchmark::State& state, std::string number) {
     ShownWindow window;
-    window.number.setText(QString::fromLatin1(number));
+    window.number.setText(QString::fromStdString(number));
     errorsShown = 0;
     for (auto _ : state) {
         window.process.click();
@@ -60,9 +80,9 @@ void BM_Process(benchmark::State& state, const char* number) {
 }
 
 // The floor: the same text into the same widget in one call.
-void BM_SetPlainTextFloor(benchmark::State& state, const char* number) {
+void BM_SetPlainTextFloor(benchmark::State& state, std::string number) {
     ShownWindow window;
-    window.number.setText(QString::fromLatin1(number));
+    window.number.setText(QString::fromStdString(number));
     window.process.click();
     Settle(window.memo);
     const QString text = window.memo.toPlainText();
@@ -74,10 +94,162 @@ void BM_SetPlainTextFloor(benchmark::State& state, const char* number) {
     state.counters["lines"] = window.memo.document()->blockCount();
 }
 
+// For comparison: a plain text view with the toolkit's own wrapping, which breaks at word
+// boundaries where it can, given the same one long line.
+void BM_PlainViewSameText(benchmark::State& state, std::string number) {
+    ShownWindow window;
+    window.number.setText(QString::fromStdString(number));
+    window.process.click();
+    Settle(window.memo);
+    const QString text = window.memo.toPlainText();
+    QPlainTextEdit plain(&window.form);
+    plain.setGeometry(window.memo.geometry());
+    plain.show();
+    for (auto _ : state) {
+        plain.setPlainText(text);
+        Settle(plain);
+    }
+    state.counters["lines"] = plain.document()->blockCount();
+}
+
+const std::string OneLongLine(65'535, '2'); // its first line fits, the second does not
+
 BENCHMARK_CAPTURE(BM_Process, 22222222, "22222222")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SetPlainTextFloor, 22222222, "22222222")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Process, 7777777_full, "7777777")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SetPlainTextFloor, 7777777_full, "7777777")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Process, one_long_line, OneLongLine)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SetPlainTextFloor, one_long_line, OneLongLine)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PlainViewSameText, one_long_line, OneLongLine)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
+// --- The error path: the lines behind the error box on screen ---------------------------------
+
+// Notes when the view first paints with all the lines expected.
+class PaintClock : public QObject {
+public:
+    PaintClock(QPlainTextEdit& view, int lines)
+        : view_(view)
+        , lines_(lines) {
+        view_.viewport()->installEventFilter(this);
+    }
+    void Reset() { at.reset(); }
+    std::optional<Clock::time_point> at;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !at && view_.document()->blockCount() == lines_) {
+            at = Clock::now();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QPlainTextEdit& view_;
+    int lines_;
+};
+
+// Process 7777777 with the real error box, which is dismissed as soon as it shows: the time
+// from the click until the view has painted its 8,192 lines, and whether that was before the
+// box opened.
+void BM_ErrorBoxOverTheLines(benchmark::State& state) {
+    ShownWindow window;
+    window.number.setText(QStringLiteral("7777777"));
+    forms::TApplication::Instance()->SetExceptionHandler(nullptr);
+    PaintClock painted(window.memo, 8192);
+    std::optional<Clock::time_point> boxShown;
+    QTimer dismiss;
+    QObject::connect(&dismiss, &QTimer::timeout, [&boxShown] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            boxShown = boxShown.value_or(Clock::now());
+            box->done(QMessageBox::Ok);
+        }
+    });
+    dismiss.start(0);
+    int paintedFirst = 0;
+    for (auto _ : state) {
+        window.memo.clear();
+        Settle(window.memo);
+        painted.Reset();
+        boxShown.reset();
+        const auto start = Clock::now();
+        window.process.click();
+        Settle(window.memo);
+        if (!painted.at || !boxShown) {
+            state.SkipWithError("the lines or the box never showed");
+            break;
+        }
+        paintedFirst += *painted.at <= *boxShown ? 1 : 0;
+        state.SetIterationTime(std::chrono::duration<double>(*painted.at - start).count());
+    }
+    state.counters["painted_before_box"] =
+        benchmark::Counter(paintedFirst, benchmark::Counter::kAvgIterations);
+    forms::TApplication::Instance()->SetExceptionHandler([](std::string_view) { ++errorsShown; });
+}
+
+// The floor: the same lines set in one call and painted.
+void BM_ErrorBoxFloor(benchmark::State& state) {
+    ShownWindow window;
+    window.number.setText(QStringLiteral("7777777"));
+    window.process.click();
+    Settle(window.memo);
+    const QString text = window.memo.toPlainText();
+    PaintClock painted(window.memo, 8192);
+    for (auto _ : state) {
+        window.memo.clear();
+        Settle(window.memo);
+        painted.Reset();
+        const auto start = Clock::now();
+        window.memo.setPlainText(text);
+        Settle(window.memo);
+        state.SetIterationTime(std::chrono::duration<double>(painted.at.value() - start).count());
+    }
+}
+
+BENCHMARK(BM_ErrorBoxOverTheLines)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ErrorBoxFloor)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// --- A large paste into the number box ---------------------------------------------------------
+
+void PasteInto(benchmark::State& state, QLineEdit& box) {
+    const auto characters = static_cast<qsizetype>(state.range(0));
+    QApplication::clipboard()->setText(QString(characters, u'7'));
+    for (auto _ : state) {
+        state.PauseTiming();
+        box.clear();
+        box.repaint();
+        state.ResumeTiming();
+        box.paste();
+        box.repaint();
+    }
+    if (box.text().size() != characters) {
+        state.SkipWithError("the paste did not arrive whole");
+    }
+    state.SetBytesProcessed(state.iterations() * characters);
+}
+
+void BM_PasteIntoTheNumberBox(benchmark::State& state) {
+    ShownWindow window;
+    window.number.setFocus();
+    PasteInto(state, window.number);
+}
+
+// The floor: a bare line edit of the same size and font.
+void BM_PasteIntoABareLineEdit(benchmark::State& state) {
+    ShownWindow window;
+    QLineEdit bare(&window.form);
+    bare.setGeometry(window.number.geometry());
+    bare.setMaxLength(window.number.maxLength());
+    bare.show();
+    bare.setFocus();
+    PasteInto(state, bare);
+}
+
+BENCHMARK(BM_PasteIntoTheNumberBox)->Arg(1 << 20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PasteIntoABareLineEdit)->Arg(1 << 20)->Unit(benchmark::kMillisecond);
+
+// --- Start-up ----------------------------------------------------------------------------------
 
 class FirstPaint : public QObject {
 public:
@@ -126,24 +298,38 @@ int RunFirstPaintChild(std::string_view which, int argc, char** argv) {
     std::_Exit(0); // tearing down is not part of starting up
 }
 
+// Runs the command and waits; false if it could not start or did not end well. Its standard
+// error goes to errors, when given.
+bool Run(char* const* arguments, const char* errors = nullptr) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (errors != nullptr) {
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errors,
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    }
+    pid_t child = 0;
+    const int started = posix_spawnp(&child, arguments[0], &actions, nullptr, arguments, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (started != 0) {
+        return false;
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 void BM_ProcessStartToFirstPaint(benchmark::State& state, const char* which) {
     std::string flag = std::string(ChildFlag) + which;
     std::string self = "/proc/self/exe";
     char* arguments[] = {self.data(), flag.data(), nullptr};
     for (auto _ : state) {
-        pid_t child = 0;
-        if (posix_spawn(&child, self.c_str(), nullptr, nullptr, arguments, environ) != 0) {
-            state.SkipWithError("could not start a child process");
-            return;
-        }
-        int status = 0;
-        waitpid(child, &status, 0);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        if (!Run(arguments)) {
             state.SkipWithError("the child process failed");
             return;
         }
     }
 }
+// Paired: each Quorlex start-up runs right before a bare one.
 BENCHMARK_CAPTURE(BM_ProcessStartToFirstPaint, quorlex, "quorlex")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
@@ -151,6 +337,43 @@ BENCHMARK_CAPTURE(BM_ProcessStartToFirstPaint, bare_window, "bare")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
+// Instructions, which unlike times do not move with the machine's load: one start-up under
+// callgrind, where valgrind is installed. The counter is what callgrind collected.
+void BM_StartUpInstructions(benchmark::State& state, const char* which) {
+    std::string tool = "valgrind";
+    std::string quiet = "--tool=callgrind";
+    std::string output = "--callgrind-out-file=/dev/null";
+    std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    std::string flag = std::string(ChildFlag) + which;
+    char* arguments[] = {tool.data(), quiet.data(), output.data(),
+                         self.data(), flag.data(),  nullptr};
+    const std::string log = std::filesystem::temp_directory_path() / "quorlex-callgrind.log";
+    double instructions = 0;
+    for (auto _ : state) {
+        if (!Run(arguments, log.c_str())) {
+            state.SkipWithError("valgrind is not installed, or the start-up failed under it");
+            return;
+        }
+        std::ifstream in(log);
+        std::stringstream text;
+        text << in.rdbuf();
+        std::smatch found;
+        const std::string all = text.str();
+        if (!std::regex_search(all, found, std::regex("Collected : ([0-9]+)"))) {
+            state.SkipWithError("callgrind reported no count");
+            return;
+        }
+        instructions = std::stod(found[1]);
+    }
+    std::remove(log.c_str());
+    state.counters["instructions"] = instructions;
+}
+BENCHMARK_CAPTURE(BM_StartUpInstructions, quorlex, "quorlex")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(BM_StartUpInstructions, bare_window, "bare")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 #endif
 
 // The window alone, in a running application: what its thirty-odd controls and the banner cost.

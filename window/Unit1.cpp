@@ -2,11 +2,14 @@
 
 #include "ui_Unit1.h"
 
+#include "forms/Bitmap.h"
 #include "forms/Controls.h"
 #include "forms/TextRule.h"
 #include "letters/Expansion.h"
 #include "resources/Resources.h"
 
+#include <QIcon>
+#include <QPixmap>
 #include <QTextDocument>
 #include <QTextOption>
 
@@ -26,9 +29,12 @@ TForm1::TForm1(QWidget* parent)
 
 TForm1::~TForm1() = default;
 
-QPlainTextEdit& TForm1::SetUpForm() {
-    InitQuorlexResources();
+forms::TRichEdit& TForm1::SetUpForm() {
     ui->setupUi(this);
+    // The banner (Image1 stretches it to its frame) and the icon come from the program's own
+    // resources; see forms/Bitmap.h for why they are read there rather than by the form.
+    ui->Image1->setPixmap(QPixmap::fromImage(forms::BitmapImage(resources::Banner())));
+    setWindowIcon(QIcon(QPixmap::fromImage(forms::IconImage(resources::Icon()))));
     // Labels take the size of their caption, whatever the font's metrics.
     ui->Label1->adjustSize();
     ui->Label2->adjustSize();

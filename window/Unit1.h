@@ -11,7 +11,6 @@
 #include <utility>
 
 class QLineEdit;
-class QPlainTextEdit;
 
 namespace Ui {
 class TForm1;
@@ -38,7 +37,7 @@ public:
     void FindChar(std::string_view Number, std::string_view Prefix);
 
 private:
-    QPlainTextEdit& SetUpForm();
+    forms::TRichEdit& SetUpForm();
     [[nodiscard]] std::array<std::pair<std::size_t, QLineEdit*>, letters::KeyCount> LetterBoxes();
 
     void FormCreate();

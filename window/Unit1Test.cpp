@@ -1,6 +1,7 @@
 #include "window/Unit1.h"
 
 #include "forms/Application.h"
+#include "forms/RichEdit.h"
 #include "forms/TextRule.h"
 #include "forms/testing/ErrorBoxWatch.h"
 #include "forms/testing/FindChild.h"
@@ -201,9 +202,14 @@ TEST_F(WindowTest, AFullResultsViewShowsTheErrorBoxAndKeepsTheLinesBeforeIt) {
     EXPECT_EQ(lines[1], "PPPPPPQ");
     EXPECT_EQ(lines.back(), "QSSSSSS");
 
-    // The window carries on.
+    // The window carries on; the next error shows the same box, its icon drawn once, in the
+    // window's own font.
     Process("23");
     EXPECT_EQ(Results().size(), 9);
+    const forms::SeenErrorBox again = forms::WatchErrorBoxes([this] { Process("7777777"); });
+    EXPECT_EQ(again.shown, 1);
+    EXPECT_EQ(again.box, box.box);
+    EXPECT_EQ(again.font, form.font());
 }
 
 TEST_F(WindowTest, AMillionCharacterNumberEndsAtOnce) {
@@ -317,6 +323,37 @@ TEST_F(WindowTest, ALetterBoxRefusesASixthCharacterTypedOrPasted) {
     EXPECT_EQ(letters::ReadEntry(KeyTable, 2), "ABCDE");
     EXPECT_EQ(letters::ReadEntry(KeyTable, 3), "UVWXY");
     EXPECT_EQ(letters::ReadEntry(KeyTable, 4), "?????");
+}
+
+TEST_F(WindowTest, APastedLineBreakNeverReachesALetterBoxOrTheNumber) {
+    Click("Button12");
+    QApplication::clipboard()->setText(QStringLiteral("A\r\nB"));
+    Type("Edit3", "");
+    QTest::keyClick(&Find("Edit3"), Qt::Key_V, Qt::ControlModifier);
+    Click("Button12");
+    EXPECT_EQ(letters::ReadEntry(KeyTable, 2), "A");
+
+    QApplication::clipboard()->setText(QStringLiteral("22\n3"));
+    Type("Edit1", "");
+    QTest::keyClick(&Find("Edit1"), Qt::Key_V, Qt::ControlModifier);
+    Click("Button1");
+    EXPECT_EQ(Results(), QStringList{"AA"});
+}
+
+TEST_F(WindowTest, TypingAndPastingIntoTheResultsViewKeepToItsCapacity) {
+    auto& memo = Find<forms::TRichEdit>("Memo1");
+    QApplication::clipboard()->setText(QString(1'048'576, u'7'));
+    memo.setFocus();
+    QTest::keyClick(&memo, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(memo.toPlainText().size(), 65'535) << "the paste is cut to what fits";
+    QTest::keyClicks(&memo, "x");
+    QTest::keyClick(&memo, Qt::Key_Return);
+    EXPECT_EQ(memo.toPlainText().size(), 65'535) << "a full view takes no more";
+    EXPECT_EQ(memo.wordWrapMode(), QTextOption::WrapAnywhere);
+
+    // Process keeps its own rule: the line that does not fit fails whole.
+    Process("22");
+    EXPECT_EQ(Results().size(), 9);
 }
 
 TEST_F(WindowTest, TheAboutTextIsCentredAndNamesItsMaker) {

@@ -15,8 +15,13 @@ SeenErrorBox WatchErrorBoxes(const std::function<void()>& action,
         if (box == nullptr || !box->isVisible()) {
             return;
         }
-        seen = {seen.shown + 1, box->windowTitle(), box->text(), box->icon(),
-                static_cast<int>(box->buttons().size())};
+        seen = {seen.shown + 1,
+                box->windowTitle(),
+                box->text(),
+                box->icon(),
+                static_cast<int>(box->buttons().size()),
+                box->font(),
+                box};
         if (whileShown) {
             whileShown();
         }

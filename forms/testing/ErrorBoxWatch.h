@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QMessageBox>
 #include <QString>
 
@@ -15,6 +16,8 @@ struct SeenErrorBox {
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     int buttons = 0;
+    QFont font;
+    const QMessageBox* box = nullptr; // the last one shown
 };
 
 [[nodiscard]] SeenErrorBox WatchErrorBoxes(const std::function<void()>& action,

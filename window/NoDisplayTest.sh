@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Without a display the program says so in one line and exits with status 1, leaving no core.
+set -uo pipefail
+program=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work" || exit 1
+ulimit -c 0
+
+check() { # what the environment lacks, expected words, then the environment
+    local name=$1 words=$2 status
+    shift 2
+    env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY "$@" "$program" >out.txt 2>err.txt
+    status=$?
+    if [ "$status" -ne 1 ] || [ "$(wc -l <err.txt)" -ne 1 ] || ! grep -q "$words" err.txt; then
+        echo "$name: status $status, standard error:" >&2
+        cat err.txt >&2
+        exit 1
+    fi
+    echo "$name: $(cat err.txt)"
+}
+
+check "no DISPLAY" "DISPLAY is not set" -u DISPLAY
+check "a display nobody serves" 'cannot open display ":97"' DISPLAY=:97
