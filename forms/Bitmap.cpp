@@ -1,6 +1,11 @@
 #include "forms/Bitmap.h"
 
+#include <QLabel>
+#include <QPixmap>
+
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 namespace forms {
 
@@ -26,30 +31,45 @@ constexpr qsizetype InfoHeaderSize = 40;
 QImage BitmapImage(QByteArrayView file) {
     constexpr qsizetype FileHeaderSize = 14;
     if (file.size() < FileHeaderSize + InfoHeaderSize || file[0] != 'B' || file[1] != 'M' ||
-        Read32(file, 14) != InfoHeaderSize || Read16(file, 26) != 1 || Read16(file, 28) != 24 ||
-        Read32(file, 30) != 0) {
+        Read32(file, 14) != InfoHeaderSize || Read16(file, 26) != 1 || Read32(file, 30) != 0) {
         return QImage::fromData(file);
     }
+    const int bits = Read16(file, 28);
     const auto width = static_cast<std::int32_t>(Read32(file, 18));
-    const auto height = static_cast<std::int32_t>(Read32(file, 22)); // positive: bottom-up
+    const auto height = static_cast<std::int32_t>(Read32(file, 22)); // negative: top-down
+    const int rows = height < 0 ? -height : height;
     const qsizetype offset = Read32(file, 10);
-    const qsizetype stride = (qsizetype(width) * 3 + 3) & ~qsizetype(3);
-    if (width <= 0 || height <= 0 || width > 65'535 || height > 65'535 ||
-        offset + stride * height > file.size()) {
+    const qsizetype stride = (qsizetype(width) * (bits / 8) + 3) & ~qsizetype(3);
+    if ((bits != 24 && bits != 32) || width <= 0 || width > 65'535 || rows == 0 || rows > 65'535 ||
+        offset + stride * rows > file.size()) {
         return QImage::fromData(file);
     }
-    // Row by row into the toolkit's own pixel format: the toolkit's converters hand an image this
-    // size to worker threads, which cost more to start than the loop takes.
-    QImage image(width, height, QImage::Format_RGB32);
-    for (int y = 0; y < height; ++y) {
-        const auto* in =
-            reinterpret_cast<const std::uint8_t*>(file.data() + offset + stride * (height - 1 - y));
+    QImage image(width, rows, QImage::Format_RGB32);
+    for (int y = 0; y < rows; ++y) {
+        const auto* in = reinterpret_cast<const std::uint8_t*>(
+            file.data() + offset + stride * (height < 0 ? y : rows - 1 - y));
         auto* out = reinterpret_cast<std::uint32_t*>(image.scanLine(y));
-        for (int x = 0; x < width; ++x, in += 3) {
-            out[x] = 0xFF000000U | std::uint32_t{in[2]} << 16 | std::uint32_t{in[1]} << 8 | in[0];
+        if (bits == 32) {
+            // Blue, green, red and a spare byte: the toolkit's own layout once that byte is opaque.
+            std::memcpy(out, in, static_cast<std::size_t>(width) * 4);
+            for (int x = 0; x < width; ++x) {
+                out[x] |= 0xFF000000U;
+            }
+        } else {
+            for (int x = 0; x < width; ++x, in += 3) {
+                out[x] =
+                    0xFF000000U | std::uint32_t{in[2]} << 16 | std::uint32_t{in[1]} << 8 | in[0];
+            }
         }
     }
     return image;
+}
+
+void ShowStretched(QLabel& image, QByteArrayView picture, QByteArrayView stretched) {
+    const QImage ready = BitmapImage(stretched);
+    const QSize frame = image.size() * image.devicePixelRatio();
+    image.setScaledContents(true);
+    image.setPixmap(QPixmap::fromImage(ready.size() == frame ? ready : BitmapImage(picture)));
 }
 
 QImage IconImage(QByteArrayView file) {

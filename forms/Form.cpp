@@ -37,6 +37,20 @@ TForm::TForm(QWidget* parent)
 
 void TForm::SetOuterWidth(int outerWidth) {
     setFixedSize(outerWidth - FrameWidth, height());
+    static const char* const clipped = "quorlexClipped"; // hidden here, not by anyone else
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child->isWindow()) {
+            continue;
+        }
+        const bool outside = child->x() >= width();
+        if (outside && !child->isHidden()) {
+            child->hide();
+            child->setProperty(clipped, true);
+        } else if (!outside && child->property(clipped).toBool()) {
+            child->setProperty(clipped, {});
+            child->show();
+        }
+    }
 }
 
 void TForm::showEvent(QShowEvent* event) {

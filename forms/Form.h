@@ -16,7 +16,9 @@ public:
     explicit TForm(QWidget* parent = nullptr);
 
     [[nodiscard]] int OuterWidth() const { return width() + FrameWidth; }
-    // Grows or shrinks on the right; the left edge stays where it is.
+    // Grows or shrinks on the right; the left edge stays where it is. A control that the new
+    // width leaves wholly outside the window is hidden, so that nobody reaches it with Tab or
+    // hears it from a screen reader, and shown again once the window reaches it.
     void SetOuterWidth(int outerWidth);
 
 protected:

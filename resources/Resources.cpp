@@ -29,6 +29,10 @@ QByteArray Banner() {
     return Read(QStringLiteral(":/banner.bmp"));
 }
 
+QByteArray StretchedBanner() {
+    return Read(QStringLiteral(":/banner-stretched.bmp"));
+}
+
 QByteArray Icon() {
     return Read(QStringLiteral(":/Quorlex.ico"));
 }

@@ -21,6 +21,7 @@
 #define QUORLEX_HAVE_SPAWN 1
 #endif
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -32,6 +33,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Each case runs beside its floor: the least the toolkit itself needs for the same result, in the
 // same run. Quote the ratio of the two, not either figure alone.
@@ -299,8 +301,8 @@ int RunFirstPaintChild(std::string_view which, int argc, char** argv) {
 }
 
 // Runs the command and waits; false if it could not start or did not end well. Its standard
-// error goes to errors, when given.
-bool Run(char* const* arguments, const char* errors = nullptr) {
+// error goes to errors, when given; started, when given, learns its process id.
+bool Run(char* const* arguments, const char* errors = nullptr, pid_t* started = nullptr) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     if (errors != nullptr) {
@@ -308,34 +310,62 @@ bool Run(char* const* arguments, const char* errors = nullptr) {
                                          O_WRONLY | O_CREAT | O_TRUNC, 0600);
     }
     pid_t child = 0;
-    const int started = posix_spawnp(&child, arguments[0], &actions, nullptr, arguments, environ);
+    const int failed = posix_spawnp(&child, arguments[0], &actions, nullptr, arguments, environ);
     posix_spawn_file_actions_destroy(&actions);
-    if (started != 0) {
+    if (failed != 0) {
         return false;
+    }
+    if (started != nullptr) {
+        *started = child;
     }
     int status = 0;
     waitpid(child, &status, 0);
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-void BM_ProcessStartToFirstPaint(benchmark::State& state, const char* which) {
-    std::string flag = std::string(ChildFlag) + which;
+// Quorlex and the bare window in pairs, in turn first, so that a drift in the machine's speed
+// touches both alike: the time is Quorlex's, and "ratio" the median of the pairs' ratios.
+void BM_StartUpToFirstPaintPaired(benchmark::State& state) {
     std::string self = "/proc/self/exe";
-    char* arguments[] = {self.data(), flag.data(), nullptr};
-    for (auto _ : state) {
+    std::string quorlex = std::string(ChildFlag) + "quorlex";
+    std::string bare = std::string(ChildFlag) + "bare";
+    char* quorlexArguments[] = {self.data(), quorlex.data(), nullptr};
+    char* bareArguments[] = {self.data(), bare.data(), nullptr};
+    const auto timed = [](char* const* arguments) -> std::optional<double> {
+        const auto start = Clock::now();
         if (!Run(arguments)) {
-            state.SkipWithError("the child process failed");
+            return std::nullopt;
+        }
+        return std::chrono::duration<double>(Clock::now() - start).count();
+    };
+    std::vector<double> ratios;
+    std::vector<double> bareTimes;
+    for (auto _ : state) {
+        const bool quorlexFirst = ratios.size() % 2 == 0;
+        std::optional<double> a = quorlexFirst ? timed(quorlexArguments) : std::nullopt;
+        const std::optional<double> b = timed(bareArguments);
+        if (!quorlexFirst) {
+            a = timed(quorlexArguments);
+        }
+        if (!a || !b) {
+            state.SkipWithError("a start-up failed");
             return;
         }
+        state.SetIterationTime(*a);
+        ratios.push_back(*a / *b);
+        bareTimes.push_back(*b);
     }
+    const auto median = [](std::vector<double> values) {
+        std::sort(values.begin(), values.end());
+        return values.empty() ? 0.0 : values[values.size() / 2];
+    };
+    state.counters["ratio"] = median(ratios);
+    state.counters["bare_ms"] = median(bareTimes) * 1e3;
 }
-// Paired: each Quorlex start-up runs right before a bare one.
-BENCHMARK_CAPTURE(BM_ProcessStartToFirstPaint, quorlex, "quorlex")
+BENCHMARK(BM_StartUpToFirstPaintPaired)
+    ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-BENCHMARK_CAPTURE(BM_ProcessStartToFirstPaint, bare_window, "bare")
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+    ->Iterations(30);
 
 // Instructions, which unlike times do not move with the machine's load: one start-up under
 // callgrind, where valgrind is installed. The counter is what callgrind collected.
@@ -350,7 +380,8 @@ void BM_StartUpInstructions(benchmark::State& state, const char* which) {
     const std::string log = std::filesystem::temp_directory_path() / "quorlex-callgrind.log";
     double instructions = 0;
     for (auto _ : state) {
-        if (!Run(arguments, log.c_str())) {
+        pid_t child = 0;
+        if (!Run(arguments, log.c_str(), &child)) {
             state.SkipWithError("valgrind is not installed, or the start-up failed under it");
             return;
         }
@@ -359,7 +390,9 @@ void BM_StartUpInstructions(benchmark::State& state, const char* which) {
         text << in.rdbuf();
         std::smatch found;
         const std::string all = text.str();
-        if (!std::regex_search(all, found, std::regex("Collected : ([0-9]+)"))) {
+        // The start-up's own process; the toolkit may fork helpers, which report too.
+        const std::regex collected("==" + std::to_string(child) + "== Collected : ([0-9]+)");
+        if (!std::regex_search(all, found, collected)) {
             state.SkipWithError("callgrind reported no count");
             return;
         }

@@ -33,7 +33,7 @@ forms::TRichEdit& TForm1::SetUpForm() {
     ui->setupUi(this);
     // The banner (Image1 stretches it to its frame) and the icon come from the program's own
     // resources; see forms/Bitmap.h for why they are read there rather than by the form.
-    ui->Image1->setPixmap(QPixmap::fromImage(forms::BitmapImage(resources::Banner())));
+    forms::ShowStretched(*ui->Image1, resources::Banner(), resources::StretchedBanner());
     setWindowIcon(QIcon(QPixmap::fromImage(forms::IconImage(resources::Icon()))));
     // Labels take the size of their caption, whatever the font's metrics.
     ui->Label1->adjustSize();

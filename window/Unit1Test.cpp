@@ -1,10 +1,12 @@
 #include "window/Unit1.h"
 
 #include "forms/Application.h"
+#include "forms/Bitmap.h"
 #include "forms/RichEdit.h"
 #include "forms/TextRule.h"
 #include "forms/testing/ErrorBoxWatch.h"
 #include "forms/testing/FindChild.h"
+#include "resources/Resources.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -132,18 +134,35 @@ TEST_F(WindowTest, EveryControlStandsWhereTheFormPutsIt) {
     EXPECT_EQ(form.fontInfo().pixelSize(), 11);
 }
 
-TEST_F(WindowTest, TabVisitsTheControlsInTheFormsOrder) {
-    const QStringList expected = {
-        "Button1", "Memo1",    "Button2",   "Button3",  "Button4",  "Button5", "Button6",
-        "Button7", "Button8",  "Button9",   "Button10", "Button11", "Edit2",   "Edit3",
-        "Edit4",   "Edit5",    "Edit6",     "Edit7",    "Edit8",    "Edit9",   "Edit10",
-        "Edit11",  "Button12", "RichEdit1", "Button13", "Edit1"};
-    QStringList visited;
-    for (qsizetype i = 0; i < expected.size(); ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        visited << QApplication::focusWidget()->objectName();
+TEST_F(WindowTest, TabVisitsTheControlsInTheFormsOrderThatAreInsideTheWindow) {
+    const auto visit = [](qsizetype presses) {
+        QStringList visited;
+        for (qsizetype i = 0; i < presses; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited << QApplication::focusWidget()->objectName();
+        }
+        return visited;
+    };
+    // Compact: the keypad and the about text lie outside the window, hidden.
+    const QStringList compact = {"Button1", "Memo1", "Button12", "Button13", "Edit1"};
+    EXPECT_EQ(visit(compact.size()), compact);
+    for (const char* outside : {"Panel1", "RichEdit1"}) {
+        EXPECT_FALSE(Find(outside).isVisible()) << outside;
     }
-    EXPECT_EQ(visited, expected);
+
+    // Expanded: every control in the form's order, but Process, which waits for the panel.
+    Click("Button12");
+    Find("Edit1").setFocus();
+    const QStringList expanded = {"Memo1",    "Button2",  "Button3",   "Button4",  "Button5",
+                                  "Button6",  "Button7",  "Button8",   "Button9",  "Button10",
+                                  "Button11", "Edit2",    "Edit3",     "Edit4",    "Edit5",
+                                  "Edit6",    "Edit7",    "Edit8",     "Edit9",    "Edit10",
+                                  "Edit11",   "Button12", "RichEdit1", "Button13", "Edit1"};
+    EXPECT_EQ(visit(expanded.size()), expanded);
+
+    Click("Button12");
+    EXPECT_FALSE(Find("Panel1").isVisible());
+    EXPECT_FALSE(Find("RichEdit1").isVisible());
 }
 
 TEST_F(WindowTest, ProcessListsEveryCombinationOfTheTypedNumber) {
@@ -354,6 +373,20 @@ TEST_F(WindowTest, TypingAndPastingIntoTheResultsViewKeepToItsCapacity) {
     // Process keeps its own rule: the line that does not fit fails whole.
     Process("22");
     EXPECT_EQ(Results().size(), 9);
+}
+
+TEST_F(WindowTest, TheBannerShowsPixelForPixelAsItsPictureStretchedToTheFrame) {
+    auto& image = Find<QLabel>("Image1");
+    QLabel stretchedHere;
+    stretchedHere.setScaledContents(true);
+    stretchedHere.setPixmap(QPixmap::fromImage(forms::BitmapImage(resources::Banner())));
+    stretchedHere.resize(image.size());
+    EXPECT_EQ(forms::BitmapImage(resources::Banner()).size(), QSize(800, 174));
+    EXPECT_EQ(image.pixmap().size(), QSize(297, 105)) << "stretched ahead of time";
+    // Grabs of a child and of a window differ in format only.
+    const QImage shown = image.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage expected = stretchedHere.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_TRUE(shown == expected);
 }
 
 TEST_F(WindowTest, TheAboutTextIsCentredAndNamesItsMaker) {
