@@ -8,6 +8,6 @@ namespace resources {
 [[nodiscard]] QByteArray Banner(); // banner.bmp, 800 by 174, 24-bit
 // The banner stretched to its frame of 297 by 105 at build time, as the window would stretch it.
 [[nodiscard]] QByteArray StretchedBanner();
-[[nodiscard]] QByteArray Icon();   // Quorlex.ico, 32 by 32, 16 colours
+[[nodiscard]] QByteArray Icon(); // Quorlex.ico, 32 by 32, 16 colours
 
 } // namespace resources
