@@ -12,7 +12,8 @@ packages=(
     g++ cmake make python3
     libgtest-dev libbenchmark-dev
     qt6-base-dev fonts-dejavu-extra
-    xvfb xauth xdotool x11-utils
+    xvfb xauth xdotool x11-utils openbox
+    dbus at-spi2-core python3-pyatspi
 )
 
 install_missing() {

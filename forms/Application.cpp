@@ -1,5 +1,6 @@
 #include "forms/Application.h"
 
+#include "forms/Accessibility.h"
 #include "forms/Cp1252.h"
 #include "forms/ErrorText.h"
 
@@ -72,6 +73,7 @@ TApplication::TApplication(int argc, char** argv)
     , toolkitHandler_(HoldStartUpMessages())
     , qt_(qtArgc_, qtArgv_.data()) {
     PassOnStartUpMessages(toolkitHandler_);
+    InstallAccessibility();
     instance_ = this;
 }
 
@@ -87,6 +89,7 @@ void TApplication::SetTitle(std::string_view title) {
 
 int TApplication::Run() {
     if (mainForm_) {
+        mainForm_->setWindowIconText(ToUnicode(title_)); // what task bars show
         mainForm_->show();
     }
     return QApplication::exec();

@@ -53,14 +53,14 @@ void TForm::SetOuterWidth(int outerWidth) {
     }
 }
 
-void TForm::showEvent(QShowEvent* event) {
-    if (!placed_) {
+void TForm::setVisible(bool visible) {
+    if (visible && !placed_) {
         placed_ = true;
         if (const QScreen* screen = this->screen()) {
             move(CentredPosition(screen->availableGeometry(), size()));
         }
     }
-    QWidget::showEvent(event);
+    QWidget::setVisible(visible);
 }
 
 QPoint CentredPosition(const QRect& available, const QSize& size) {

@@ -10,6 +10,8 @@ namespace forms {
 // A fixed-size dialog-style top-level window, measured as its outer width: the client area plus
 // the frame of the dialog it imitates. It is centred on the screen the first time it shows.
 class TForm : public QWidget {
+    Q_OBJECT
+
 public:
     static constexpr int FrameWidth = 11;
 
@@ -21,8 +23,9 @@ public:
     // hears it from a screen reader, and shown again once the window reaches it.
     void SetOuterWidth(int outerWidth);
 
-protected:
-    void showEvent(QShowEvent* event) override;
+    // Places the window the first time it shows: before the window system has it, so that the
+    // position is the frame's, title bar included.
+    void setVisible(bool visible) override;
 
 private:
     bool placed_ = false;

@@ -5,7 +5,7 @@ execute_process(COMMAND ${PYTHON} ${SOURCE}/make_pictures.py ${WORK} RESULT_VARI
 if(NOT status EQUAL 0)
     message(FATAL_ERROR "make_pictures.py failed: ${status}")
 endif()
-file(GLOB drawn RELATIVE ${WORK} ${WORK}/*)
+file(GLOB_RECURSE drawn RELATIVE ${WORK} ${WORK}/*)
 if(NOT drawn)
     message(FATAL_ERROR "make_pictures.py drew nothing")
 endif()

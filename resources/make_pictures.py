@@ -161,9 +161,78 @@ def write_png(pixels, path):
     path.write_bytes(png)
 
 
+def icon_rgba(pixels, size):
+    """The icon's design drawn at another size: each pixel averages 4 x 4 samples of the 32 x 32
+    design, so that small sizes stay smooth and large ones sharp."""
+    design = len(pixels)
+    out = []
+    for y in range(size):
+        row = []
+        for x in range(size):
+            r = g = b = a = 0
+            for sy in range(4):
+                for sx in range(4):
+                    dx = (x * 4 + sx) * design // (size * 4)
+                    dy = (y * 4 + sy) * design // (size * 4)
+                    index = pixels[dy][dx]
+                    if index is not None:
+                        pr, pg, pb = PALETTE[index]
+                        r, g, b, a = r + pr, g + pg, b + pb, a + 1
+            if a == 0:
+                row.append((0, 0, 0, 0))
+            else:
+                row.append((r // a, g // a, b // a, a * 255 // 16))
+        out.append(row)
+    return out
+
+
+def write_png_rgba(rows, path):
+    raw = b"".join(b"\0" + bytes(c for pixel in row for c in pixel) for row in rows)
+
+    def chunk(kind, data):
+        body = kind + data
+        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
+
+    size = len(rows)
+    png = b"\x89PNG\r\n\x1a\n"
+    png += chunk(b"IHDR", struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0))
+    png += chunk(b"IDAT", zlib.compress(raw, 9))
+    png += chunk(b"IEND", b"")
+    path.write_bytes(png)
+
+
+def write_svg(pixels, path):
+    """The design as squares of its own colours, one per run of like pixels in a row."""
+    size = len(pixels)
+    shapes = []
+    for y, row in enumerate(pixels):
+        x = 0
+        while x < size:
+            index = row[x]
+            run = 1
+            while x + run < size and row[x + run] == index:
+                run += 1
+            if index is not None:
+                colour = "#%02x%02x%02x" % PALETTE[index]
+                shapes.append(f'  <rect x="{x}" y="{y}" width="{run}" height="1" fill="{colour}"/>')
+            x += run
+    path.write_text(
+        '<svg xmlns="http://www.w3.org/2000/svg" width="32" height="32" viewBox="0 0 32 32" '
+        'shape-rendering="crispEdges">\n' + "\n".join(shapes) + "\n</svg>\n")
+
+
+# The icon theme's sizes; 32 is Quorlex.png, the Windows icon's own picture.
+THEME_SIZES = (16, 24, 48, 64, 128, 256)
+
+
 if __name__ == "__main__":
     folder = Path(sys.argv[1]) if len(sys.argv) > 1 else HERE
     write_bmp(banner(), folder / "banner.bmp")
     pictures = icon()
     write_ico(pictures, folder / "Quorlex.ico")
     write_png(pictures, folder / "Quorlex.png")
+    icons = folder / "icons"
+    icons.mkdir(exist_ok=True)
+    for size in THEME_SIZES:
+        write_png_rgba(icon_rgba(pictures, size), icons / f"quorlex-{size}.png")
+    write_svg(pictures, icons / "quorlex.svg")

@@ -4,6 +4,7 @@
 
 #include "forms/Bitmap.h"
 #include "forms/Controls.h"
+#include "forms/FocusFrame.h"
 #include "forms/TextRule.h"
 #include "letters/Expansion.h"
 #include "resources/Resources.h"
@@ -41,6 +42,8 @@ forms::TRichEdit& TForm1::SetUpForm() {
     QTextOption centred(Qt::AlignHCenter);
     centred.setWrapMode(QTextOption::WordWrap);
     ui->RichEdit1->document()->setDefaultTextOption(centred);
+    new forms::TFocusFrame(*ui->Memo1); // owned by the view
+    new forms::TFocusFrame(*ui->RichEdit1);
     forms::ApplyTextRule(*ui->Edit1);
     for (const auto& [key, box] : LetterBoxes()) {
         forms::ApplyTextRule(*box);

@@ -8,6 +8,7 @@
 #include "forms/testing/FindChild.h"
 #include "resources/Resources.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
@@ -22,6 +23,7 @@
 
 #include <climits>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -163,6 +165,60 @@ TEST_F(WindowTest, TabVisitsTheControlsInTheFormsOrderThatAreInsideTheWindow) {
     Click("Button12");
     EXPECT_FALSE(Find("Panel1").isVisible());
     EXPECT_FALSE(Find("RichEdit1").isVisible());
+}
+
+TEST_F(WindowTest, AssistiveTechnologyHearsEachControlByItsCaptionOrItsKey) {
+    EXPECT_EQ(Find<QLabel>("Label1").buddy(), &Find("Edit1"));
+    EXPECT_EQ(Find<QLabel>("Label2").buddy(), &Find("Memo1"));
+    struct Row {
+        const char* name;
+        QAccessible::Role role;
+        QString heard;
+    };
+    const Row rows[] = {
+        {"Form1", QAccessible::Window, "Tessaloop"},
+        {"Edit1", QAccessible::EditableText, "Type your phonenumber"},
+        {"Memo1", QAccessible::EditableText, "Results"},
+        {"Panel1", QAccessible::Grouping, "Keypad letters"},
+        {"Edit2", QAccessible::EditableText, "Letters for key 1"},
+        {"Edit10", QAccessible::EditableText, "Letters for key 9"},
+        {"Edit11", QAccessible::EditableText, "Letters for key 0"},
+        {"RichEdit1", QAccessible::EditableText, "About Quorlex"},
+        {"Image1", QAccessible::Graphic, "Quorlex banner"},
+        {"Button12", QAccessible::Button, "Settings"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        QWidget& widget = row.name == std::string_view("Form1") ? form : Find(row.name);
+        QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(&widget);
+        ASSERT_NE(heard, nullptr);
+        EXPECT_EQ(heard->role(), row.role);
+        EXPECT_EQ(heard->text(QAccessible::Name), row.heard);
+    }
+    EXPECT_EQ(Find<QLabel>("Label1").text(), "Type your phonenumber")
+        << "captions stay as they are";
+}
+
+TEST_F(WindowTest, BothTextViewsShowAFocusFrameInTheHighlightColour) {
+    for (const char* name : {"Memo1", "RichEdit1"}) {
+        SCOPED_TRACE(name);
+        if (name == std::string_view("RichEdit1")) {
+            Click("Button12"); // the about text shows with the panel
+        }
+        auto& view = Find(name);
+        auto& frame = Find((std::string(name) + "FocusFrame").c_str());
+        EXPECT_FALSE(frame.isVisible());
+        view.setFocus();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(frame.isVisible());
+        const QImage shown = view.grab().toImage();
+        const QColor highlight = view.palette().color(QPalette::Active, QPalette::Highlight);
+        EXPECT_EQ(shown.pixelColor(0, view.height() / 2), highlight);
+        EXPECT_EQ(shown.pixelColor(view.width() / 2, view.height() - 1), highlight);
+        Find("Edit1").setFocus();
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(frame.isVisible());
+    }
 }
 
 TEST_F(WindowTest, ProcessListsEveryCombinationOfTheTypedNumber) {

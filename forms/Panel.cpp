@@ -1,0 +1,8 @@
+#include "forms/Panel.h"
+
+namespace forms {
+
+TPanel::TPanel(QWidget* parent)
+    : QFrame(parent) {}
+
+} // namespace forms

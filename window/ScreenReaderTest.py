@@ -1,0 +1,122 @@
+#!/usr/bin/python3
+"""Reads Quorlex's accessible tree over AT-SPI, as a screen reader does, and presses keys as a
+keyboard user would. Run by ScreenReaderTest.sh, inside a D-Bus session and an X server of its own."""
+
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+failures = []
+
+
+def check(condition, what):
+    print(("ok   " if condition else "FAIL ") + what)
+    if not condition:
+        failures.append(what)
+
+
+def application(name, timeout=20):
+    end = time.time() + timeout
+    while time.time() < end:
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.name == name and app.childCount > 0:
+                return app
+        time.sleep(0.2)
+    sys.exit(f"no accessible application named {name}")
+
+
+def nodes(node):
+    yield node
+    for child in node:
+        if child is not None:
+            yield from nodes(child)
+
+
+def states(node):
+    return node.getState().getStates()
+
+
+def showing(node):
+    return pyatspi.STATE_SHOWING in states(node)
+
+
+def extents(node):
+    box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return box.x, box.y, box.width, box.height
+
+
+def inside(inner, outer):
+    x, y, w, h = inner
+    ox, oy, ow, oh = outer
+    return x >= ox and y >= oy and x + w <= ox + ow and y + h <= oy + oh
+
+
+def named(root, role, name):
+    found = [n for n in nodes(root) if n.getRoleName() == role and n.name == name]
+    check(len(found) == 1, f'one {role} named "{name}" (found {len(found)})')
+    return found[0] if found else None
+
+
+def focused(root):
+    for node in nodes(root):
+        if pyatspi.STATE_FOCUSED in states(node):
+            return node
+    return None
+
+
+def key(name):
+    subprocess.run(["xdotool", "key", "--clearmodifiers", name], check=True)
+    time.sleep(0.25)
+
+
+# Keys go to the window with the focus; with no window manager, give it the focus as one would.
+subprocess.run(["xdotool", "search", "--name", "^Tessaloop$", "windowfocus", "--sync"], check=True)
+time.sleep(0.3)
+app = application("Quorlex")
+window = next(iter(app))
+check(window.getRoleName() == "frame" and window.name == "Tessaloop",
+      f'the window is a frame named "Tessaloop" ({window.getRoleName()} "{window.name}")')
+
+number = named(window, "text", "Type your phonenumber")
+results = named(window, "text", "Results")
+about = named(window, "text", "About Quorlex")
+panel = named(window, "panel", "Keypad letters")
+boxes = [named(window, "text", f"Letters for key {k}") for k in (1, 2, 3, 4, 5, 6, 7, 8, 9, 0)]
+named(window, "push button", "Process")
+named(window, "push button", "Settings")
+check(not any(n.getRoleName() == "frame" for n in nodes(window) if n != window),
+      "no frame inside the window")
+
+# Compact: nothing outside the window is exposed as showing, and Tab stays inside it.
+frame = extents(window)
+outside = [f"{n.getRoleName()} \"{n.name}\"" for n in nodes(window)
+           if showing(n) and n != window and not inside(extents(n), frame)]
+check(not outside, f"compact: nothing showing lies outside the window {outside}")
+check(panel is not None and not showing(panel), "compact: the keypad panel is not showing")
+check(about is not None and not showing(about), "compact: the about text is not showing")
+
+visited = []
+for _ in range(5):
+    key("Tab")
+    node = focused(window)
+    visited.append(node.name if node is not None else None)
+    check(node is not None and showing(node) and inside(extents(node), frame),
+          f'compact: Tab reaches "{visited[-1]}", showing and inside the window')
+check(visited == ["Process", "Results", "Settings", "Close", "Type your phonenumber"],
+      f"compact: Tab order {visited}")
+
+# Open the panel with the keyboard, as a keyboard user does: Tab to Settings, press Space.
+for _ in range(3):
+    key("Tab")
+check(focused(window).name == "Settings", "Settings has the focus")
+key("space")
+check(panel is not None and showing(panel), "expanded: the keypad panel is showing")
+check(all(b is not None and showing(b) for b in boxes), "expanded: every letter box is showing")
+key2 = boxes[1].queryText()
+check(key2.getText(0, -1) == "ABC", f'the box for key 2 reads "{key2.getText(0, -1)}"')
+
+if failures:
+    sys.exit(f"{len(failures)} checks failed")
+print("what a screen reader hears holds")

@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Starts a D-Bus session with the accessibility bus, an X server and the program, then reads the
+# program's accessible tree as a screen reader does (ScreenReaderTest.py).
+set -euo pipefail
+program=$1
+here=$(cd "$(dirname "$0")" && pwd)
+if [ -z "${QUORLEX_IN_SESSION:-}" ]; then
+    QUORLEX_IN_SESSION=1 exec dbus-run-session -- "$0" "$@"
+fi
+
+work=$(mktemp -d)
+cleanup() {
+    [ -n "${app:-}" ] && kill "$app" 2>/dev/null || true
+    [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null || true
+    [ -n "${bus:-}" ] && kill "$bus" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb=$!
+for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    sleep 0.1
+done
+[ -s "$work/display" ] || { cat "$work/xvfb.log"; echo "Xvfb did not start" >&2; exit 1; }
+export DISPLAY=":$(head -n 1 "$work/display")"
+unset QT_QPA_PLATFORM QT_LINUX_ACCESSIBILITY_ALWAYS_ON
+
+# Turn accessibility on as a screen reader does when it starts.
+/usr/libexec/at-spi-bus-launcher >"$work/bus.log" 2>&1 &
+bus=$!
+for _ in $(seq 50); do
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+        org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:ScreenReaderEnabled \
+        variant:boolean:true >/dev/null 2>&1 && break
+    sleep 0.1
+done
+
+"$program" >"$work/program.log" 2>&1 &
+app=$!
+timeout 30 xdotool search --sync --name '^Tessaloop$' >/dev/null ||
+    { cat "$work/program.log"; echo "no Tessaloop window" >&2; exit 1; }
+status=0
+timeout 120 /usr/bin/python3 "$here/ScreenReaderTest.py" || status=$?
+[ "$status" -eq 0 ] || cat "$work/program.log" >&2
+exit "$status"

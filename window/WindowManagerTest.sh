@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Under a real window manager (openbox), at twice the scale on a 1920x1080 screen, the whole
+# window frame, title bar included, lies inside the screen, as it does at the usual scale.
+set -euo pipefail
+program=$1
+
+work=$(mktemp -d)
+cleanup() {
+    [ -n "${app:-}" ] && kill "$app" 2>/dev/null || true
+    [ -n "${wm:-}" ] && kill "$wm" 2>/dev/null || true
+    [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb=$!
+for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    sleep 0.1
+done
+[ -s "$work/display" ] || { cat "$work/xvfb.log"; echo "Xvfb did not start" >&2; exit 1; }
+export DISPLAY=":$(head -n 1 "$work/display")"
+unset QT_QPA_PLATFORM
+
+openbox --config-file /dev/null >"$work/openbox.log" 2>&1 &
+wm=$!
+for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.1
+done
+
+for scale in 1 2; do
+    QT_SCALE_FACTOR=$scale "$program" >"$work/program.log" 2>&1 &
+    app=$!
+    window=$(timeout 30 xdotool search --sync --name '^Tessaloop$' | head -n 1)
+    # The frame extents arrive once the window manager has framed the window.
+    extents=
+    for _ in $(seq 100); do
+        extents=$(xprop -id "$window" _NET_FRAME_EXTENTS | grep -o '[0-9].*' || true)
+        [ -n "$extents" ] && break
+        sleep 0.1
+    done
+    [ -n "$extents" ] || { echo "scale $scale: the window manager framed no window" >&2; exit 1; }
+    sleep 0.3
+    IFS=', ' read -r left _ top _ <<<"$extents"
+    x=$(xwininfo -id "$window" | awk '/Absolute upper-left X/ {print $4}')
+    y=$(xwininfo -id "$window" | awk '/Absolute upper-left Y/ {print $4}')
+    frame_x=$((x - left))
+    frame_y=$((y - top))
+    echo "scale $scale: client at $x,$y, frame extents $extents, frame at $frame_x,$frame_y"
+    if [ "$frame_x" -lt 0 ] || [ "$frame_y" -lt 0 ]; then
+        echo "scale $scale: the frame starts outside the screen" >&2
+        exit 1
+    fi
+    kill "$app"
+    wait "$app" 2>/dev/null || true
+    app=
+done
