@@ -68,7 +68,22 @@ def focused(root):
 
 def key(name):
     subprocess.run(["xdotool", "key", "--clearmodifiers", name], check=True)
-    time.sleep(0.25)
+
+
+def eventually(condition, timeout=5):
+    """The bus reports changes a moment after the program makes them."""
+    end = time.time() + timeout
+    while time.time() < end:
+        result = condition()
+        if result:
+            return result
+        time.sleep(0.05)
+    return condition()
+
+
+def tab_from(root, before):
+    key("Tab")
+    return eventually(lambda: (lambda n: n if n is not None and n != before else None)(focused(root)))
 
 
 # Keys go to the window with the focus; with no window manager, give it the focus as one would.
@@ -98,9 +113,9 @@ check(panel is not None and not showing(panel), "compact: the keypad panel is no
 check(about is not None and not showing(about), "compact: the about text is not showing")
 
 visited = []
+node = eventually(lambda: focused(window))
 for _ in range(5):
-    key("Tab")
-    node = focused(window)
+    node = tab_from(window, node)
     visited.append(node.name if node is not None else None)
     check(node is not None and showing(node) and inside(extents(node), frame),
           f'compact: Tab reaches "{visited[-1]}", showing and inside the window')
@@ -109,10 +124,11 @@ check(visited == ["Process", "Results", "Settings", "Close", "Type your phonenum
 
 # Open the panel with the keyboard, as a keyboard user does: Tab to Settings, press Space.
 for _ in range(3):
-    key("Tab")
-check(focused(window).name == "Settings", "Settings has the focus")
+    node = tab_from(window, node)
+check(node is not None and node.name == "Settings", "Settings has the focus")
 key("space")
-check(panel is not None and showing(panel), "expanded: the keypad panel is showing")
+check(panel is not None and eventually(lambda: showing(panel)),
+      "expanded: the keypad panel is showing")
 check(all(b is not None and showing(b) for b in boxes), "expanded: every letter box is showing")
 key2 = boxes[1].queryText()
 check(key2.getText(0, -1) == "ABC", f'the box for key 2 reads "{key2.getText(0, -1)}"')

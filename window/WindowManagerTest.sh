@@ -53,6 +53,11 @@ for scale in 1 2; do
         echo "scale $scale: the frame starts outside the screen" >&2
         exit 1
     fi
+    # Task bars name the program, not the window's caption.
+    xprop -id "$window" _NET_WM_ICON_NAME | grep -q '= "Quorlex"' ||
+        { echo "scale $scale: the icon text is not Quorlex" >&2; exit 1; }
+    xprop -id "$window" WM_CLASS | grep -q '"Quorlex"$' ||
+        { echo "scale $scale: the window class is not Quorlex" >&2; exit 1; }
     kill "$app"
     wait "$app" 2>/dev/null || true
     app=
