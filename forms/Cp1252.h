@@ -1,21 +1,20 @@
 #pragma once
 
-#include <QString>
-#include <QStringView>
-
 #include <string>
 #include <string_view>
 
-// The program's text is Windows-1252, one byte per character; the widgets speak Unicode. These
+// The program's text is Windows-1252, one byte per character; the toolkits speak UTF-16. These
 // convert at that boundary and nowhere else.
 namespace forms {
 
-[[nodiscard]] QString ToUnicode(std::string_view text);
+// The character a byte stands for. The five bytes Windows-1252 leaves unassigned stand for the C1
+// control characters of the same value, so that every byte survives the round trip.
+[[nodiscard]] char16_t Utf16Of(char byte) noexcept;
 
-// Appends without a temporary, for text that arrives a line at a time.
-void AppendUnicode(QString& out, std::string_view text);
+[[nodiscard]] std::u16string ToUtf16(std::string_view text);
 
-// A character that Windows-1252 cannot hold becomes "?", one per code point.
-[[nodiscard]] std::string FromUnicode(QStringView text);
+// A character that Windows-1252 cannot hold becomes "?", one per character: a surrogate pair is
+// one character.
+[[nodiscard]] std::string FromUtf16(std::u16string_view text);
 
 } // namespace forms

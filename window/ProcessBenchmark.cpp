@@ -1,5 +1,5 @@
-#include "forms/Application.h"
-#include "forms/RichEdit.h"
+#include "forms/qt/Application.h"
+#include "forms/qt/RichEdit.h"
 #include "window/Unit1.h"
 
 #include <QApplication>

@@ -1,20 +1,14 @@
 #pragma once
 
+#include "forms/Controls.h"
 #include "forms/Form.h"
 #include "forms/Lines.h"
 #include "letters/KeyTable.h"
 
 #include <array>
 #include <cstddef>
-#include <memory>
 #include <string_view>
 #include <utility>
-
-class QLineEdit;
-
-namespace Ui {
-class TForm1;
-}
 
 // Quorlex's one window.
 //
@@ -23,30 +17,33 @@ class TForm1;
 // fixed capacity ends a long run in an error (forms/). Settings (Button12) widens the window to
 // show the keypad panel with each key's letters, and on its second click stores the panel's
 // letters in KeyTable. Every click runs inside the application's error display, so a failure
-// shows an error box and the window carries on. Text crosses into the widgets only through the
-// forms layer, which converts the program's Windows-1252 bytes.
+// shows an error box and the window carries on. The window is written against the forms layer
+// alone, which converts the program's Windows-1252 bytes at the controls and stands on Qt or on
+// the Win32 API; Unit1.ui describes its controls.
 class TForm1 : public forms::TForm {
 public:
     static constexpr int CompactWidth = 321;
     static constexpr int ExpandedWidth = 577;
 
-    explicit TForm1(QWidget* parent = nullptr);
-    ~TForm1() override;
+    TForm1();
 
     // Appends every line that Number spells, each Prefix followed by one letter per character.
     void FindChar(std::string_view Number, std::string_view Prefix);
 
 private:
-    forms::TRichEdit& SetUpForm();
-    [[nodiscard]] std::array<std::pair<std::size_t, QLineEdit*>, letters::KeyCount> LetterBoxes();
-
     void FormCreate();
     void Button1Click();
     void Button12Click();
     void Button13Click();
 
-    std::unique_ptr<Ui::TForm1> ui;
-    forms::TLines memoLines_; // after ui: it is built from the form that ui sets up
+    forms::TEdit& Edit1;
+    forms::TButton& Button1;
+    forms::TButton& Button12;
+    forms::TButton& Button13;
+    forms::TRichEdit& Memo1;
+    // Each key's letter box, in the order the panel opens and accepts them: keys 1 to 9, then 0.
+    const std::array<std::pair<std::size_t, forms::TEdit*>, letters::KeyCount> letterBoxes_;
+    forms::TLines memoLines_;
 };
 
 // The keypad letters, for as long as the program runs.

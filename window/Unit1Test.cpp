@@ -1,11 +1,11 @@
 #include "window/Unit1.h"
 
-#include "forms/Application.h"
-#include "forms/Bitmap.h"
-#include "forms/RichEdit.h"
-#include "forms/TextRule.h"
-#include "forms/testing/ErrorBoxWatch.h"
-#include "forms/testing/FindChild.h"
+#include "forms/qt/Application.h"
+#include "forms/qt/Bitmap.h"
+#include "forms/qt/RichEdit.h"
+#include "forms/qt/TextRule.h"
+#include "forms/qt/testing/ErrorBoxWatch.h"
+#include "forms/qt/testing/FindChild.h"
 #include "resources/Resources.h"
 
 #include <QAccessible>

@@ -1,4 +1,4 @@
-#include "forms/testing/ErrorBoxWatch.h"
+#include "forms/qt/testing/ErrorBoxWatch.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "forms/FocusFrame.h"
+#include "forms/qt/FocusFrame.h"
 
 #include <QEvent>
 #include <QPainter>

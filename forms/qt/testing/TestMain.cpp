@@ -1,4 +1,4 @@
-#include "forms/Application.h"
+#include "forms/qt/Application.h"
 
 #include <gtest/gtest.h>
 

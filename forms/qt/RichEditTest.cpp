@@ -1,4 +1,4 @@
-#include "forms/RichEdit.h"
+#include "forms/qt/RichEdit.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,4 +1,4 @@
-#include "forms/Panel.h"
+#include "forms/qt/Panel.h"
 
 namespace forms {
 

@@ -1,4 +1,4 @@
-#include "forms/Lines.h"
+#include "forms/qt/Lines.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>

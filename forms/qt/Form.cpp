@@ -1,9 +1,16 @@
-#include "forms/Form.h"
+#include "forms/qt/Form.h"
+
+#include "forms/qt/FocusFrame.h"
+#include "forms/qt/TextRule.h"
 
 #include <QFont>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPalette>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QStringList>
+#include <QTextEdit>
 
 #include <algorithm>
 
@@ -33,6 +40,25 @@ TForm::TForm(QWidget* parent)
     colours.setColor(QPalette::Window, colours.color(QPalette::Button));
     setPalette(colours);
     setAutoFillBackground(true);
+}
+
+TForm::TForm(const TFormDescription& description, QWidget* parent)
+    : TForm(parent) {
+    description.setUp(*this);
+    for (QLabel* label : findChildren<QLabel*>()) {
+        if (label->pixmap().isNull()) {
+            label->adjustSize();
+        }
+    }
+    for (QLineEdit* edit : findChildren<QLineEdit*>()) {
+        ApplyTextRule(*edit);
+    }
+    for (QAbstractScrollArea* view : findChildren<QAbstractScrollArea*>()) {
+        if (qobject_cast<QPlainTextEdit*>(view) != nullptr ||
+            qobject_cast<QTextEdit*>(view) != nullptr) {
+            new TFocusFrame(*view); // owned by the view
+        }
+    }
 }
 
 void TForm::SetOuterWidth(int outerWidth) {

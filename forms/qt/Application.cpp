@@ -1,11 +1,12 @@
-#include "forms/Application.h"
+#include "forms/qt/Application.h"
 
-#include "forms/Accessibility.h"
-#include "forms/Cp1252.h"
 #include "forms/ErrorText.h"
+#include "forms/qt/Accessibility.h"
+#include "forms/qt/Unicode.h"
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPointer>
 
@@ -85,6 +86,10 @@ TApplication::~TApplication() {
 void TApplication::SetTitle(std::string_view title) {
     title_ = title;
     QApplication::setApplicationName(ToUnicode(title));
+}
+
+void TApplication::SetDesktopEntry(std::string_view id) {
+    QGuiApplication::setDesktopFileName(ToUnicode(id));
 }
 
 int TApplication::Run() {

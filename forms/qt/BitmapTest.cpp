@@ -1,4 +1,4 @@
-#include "forms/Bitmap.h"
+#include "forms/qt/Bitmap.h"
 
 #include "resources/Resources.h"
 

@@ -1,6 +1,6 @@
-#include "forms/Lines.h"
+#include "forms/qt/Lines.h"
 
-#include "forms/Cp1252.h"
+#include "forms/qt/Unicode.h"
 
 #include <QMetaObject>
 #include <QTextDocument>

@@ -1,4 +1,4 @@
-#include "forms/Form.h"
+#include "forms/qt/Form.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "forms/Accessibility.h"
+#include "forms/qt/Accessibility.h"
 
-#include "forms/Form.h"
-#include "forms/Panel.h"
+#include "forms/qt/Form.h"
+#include "forms/qt/Panel.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

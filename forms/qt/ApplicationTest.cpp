@@ -1,6 +1,6 @@
-#include "forms/Application.h"
+#include "forms/qt/Application.h"
 
-#include "forms/testing/ErrorBoxWatch.h"
+#include "forms/qt/testing/ErrorBoxWatch.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "forms/TextRule.h"
+#include "forms/qt/TextRule.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "forms/qt/RichEdit.h"
+
+#include <QString>
+
+#include <cstddef>
+#include <stdexcept>
+#include <string_view>
+
+namespace forms {
+
+class LineInsertionError : public std::runtime_error {
+public:
+    LineInsertionError()
+        : std::runtime_error("RichEdit line insertion error") {}
+};
+
+// The lines of a rich-text view, held to the view's capacity.
+//
+// Lines arrive one at a time, but laying the view out once per line would cost far more than
+// producing them, so appended lines collect here and reach the view in one edit when the event
+// loop next runs: before anything, an error box included, can be seen or typed.
+class TLines {
+public:
+    explicit TLines(TRichEdit& view);
+
+    // Empties the view, at the latest when the event loop next runs.
+    void Clear();
+    // Throws LineInsertionError, adding nothing of the line, when it does not fit.
+    void Add(std::string_view line);
+    // Hands the lines still waiting to the view now.
+    void Flush();
+
+private:
+    void QueueFlush();
+
+    TRichEdit& view_;
+    QString pending_;
+    bool flushQueued_ = false;
+    bool flushing_ = false;
+    bool replace_ = false; // the next flush replaces the view's text rather than adding to it
+    // The view's size with the pending lines, as the capacity counts it. The view cannot tell an
+    // empty line from no line at all, so this is kept here, and read again from the view only
+    // after someone else has edited it.
+    std::size_t size_ = 0;
+    bool sizeKnown_ = false;
+};
+
+} // namespace forms

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+#include <string>
+#include <string_view>
+
+// The code page's conversions (forms/Cp1252.h) for the toolkit's strings.
+namespace forms {
+
+[[nodiscard]] QString ToUnicode(std::string_view text);
+
+// Appends without a temporary, for text that arrives a line at a time.
+void AppendUnicode(QString& out, std::string_view text);
+
+[[nodiscard]] std::string FromUnicode(QStringView text);
+
+} // namespace forms

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "forms/Form.h"
+
+// Unit1.ui, the window's form description, in the form the build's back end reads it.
+extern const forms::TFormDescription Unit1Form;

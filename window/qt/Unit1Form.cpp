@@ -1,0 +1,31 @@
+// Unit1.ui for the Qt back end: the builder uic generates from it, and the window's pictures.
+#include "window/Unit1Form.h"
+
+#include "ui_Unit1.h"
+
+#include "forms/qt/Bitmap.h"
+#include "resources/Resources.h"
+
+#include <QIcon>
+#include <QPixmap>
+#include <QTextDocument>
+#include <QTextOption>
+
+namespace {
+
+void SetUpUnit1(QWidget& form) {
+    Ui::TForm1 ui;
+    ui.setupUi(&form);
+    // The banner (Image1 stretches it to its frame) and the icon come from the program's own
+    // resources; see forms/qt/Bitmap.h for why they are read there rather than by the form.
+    forms::ShowStretched(*ui.Image1, resources::Banner(), resources::StretchedBanner());
+    form.setWindowIcon(QIcon(QPixmap::fromImage(forms::IconImage(resources::Icon()))));
+    QTextOption centred(Qt::AlignHCenter);
+    centred.setWrapMode(QTextOption::WordWrap);
+    ui.RichEdit1->document()->setDefaultTextOption(centred);
+    ui.Edit1->setFocus();
+}
+
+} // namespace
+
+const forms::TFormDescription Unit1Form{SetUpUnit1};
