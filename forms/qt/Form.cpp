@@ -10,7 +10,9 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QStringList>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QTextOption>
 
 #include <algorithm>
 
@@ -52,6 +54,13 @@ TForm::TForm(const TFormDescription& description, QWidget* parent)
     }
     for (QLineEdit* edit : findChildren<QLineEdit*>()) {
         ApplyTextRule(*edit);
+    }
+    for (QTextEdit* view : findChildren<QTextEdit*>()) {
+        if (view->property("paragraphAlignment").toString() == QStringLiteral("center")) {
+            QTextOption centred(Qt::AlignHCenter);
+            centred.setWrapMode(QTextOption::WordWrap);
+            view->document()->setDefaultTextOption(centred);
+        }
     }
     for (QAbstractScrollArea* view : findChildren<QAbstractScrollArea*>()) {
         if (qobject_cast<QPlainTextEdit*>(view) != nullptr ||

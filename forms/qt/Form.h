@@ -28,7 +28,7 @@ public:
     explicit TForm(QWidget* parent = nullptr);
     // Builds the controls the description holds. Labels then take the size of their caption,
     // whatever the font's metrics; edit boxes follow their text rule; text views show a focus
-    // frame.
+    // frame, and centre their paragraphs if their paragraphAlignment property says "center".
     explicit TForm(const TFormDescription& description, QWidget* parent = nullptr);
 
     // The control of that name and kind; a description without it is a fault of the program.

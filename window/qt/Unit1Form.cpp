@@ -8,8 +8,6 @@
 
 #include <QIcon>
 #include <QPixmap>
-#include <QTextDocument>
-#include <QTextOption>
 
 namespace {
 
@@ -20,9 +18,6 @@ void SetUpUnit1(QWidget& form) {
     // resources; see forms/qt/Bitmap.h for why they are read there rather than by the form.
     forms::ShowStretched(*ui.Image1, resources::Banner(), resources::StretchedBanner());
     form.setWindowIcon(QIcon(QPixmap::fromImage(forms::IconImage(resources::Icon()))));
-    QTextOption centred(Qt::AlignHCenter);
-    centred.setWrapMode(QTextOption::WordWrap);
-    ui.RichEdit1->document()->setDefaultTextOption(centred);
     ui.Edit1->setFocus();
 }
 

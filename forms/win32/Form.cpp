@@ -1,0 +1,336 @@
+#include "forms/win32/Form.h"
+
+#include "forms/Cp1252.h"
+#include "forms/win32/Controls.h"
+#include "forms/win32/Lines.h"
+
+#include <richedit.h>
+
+#include <algorithm>
+
+namespace forms {
+
+namespace {
+
+constexpr DWORD FormStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+constexpr DWORD FormExStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT;
+constexpr int FirstControlId = 100; // clear of IDOK and IDCANCEL, which Enter and Esc send
+
+const wchar_t FormClass[] = L"QuorlexForm";
+const wchar_t PanelClass[] = L"QuorlexPanel";
+const wchar_t ImageClass[] = L"QuorlexImage";
+
+std::wstring Wide(std::string_view text) {
+    const std::u16string utf16 = ToUtf16(text);
+    return {utf16.begin(), utf16.end()};
+}
+
+TControl* ControlOf(HWND handle) {
+    return reinterpret_cast<TControl*>(GetWindowLongPtrW(handle, GWLP_USERDATA));
+}
+
+// Both the form and its panels hand a control's notifications to the control, and colour
+// labels like the form.
+bool Route(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    switch (message) {
+    case WM_COMMAND:
+        if (lParam != 0) {
+            if (TControl* control = ControlOf(reinterpret_cast<HWND>(lParam))) {
+                control->Command(HIWORD(wParam));
+            }
+        }
+        result = 0;
+        return true;
+    case WM_CTLCOLORSTATIC:
+        SetBkMode(reinterpret_cast<HDC>(wParam), TRANSPARENT);
+        result = reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
+        return true;
+    default:
+        return false;
+    }
+}
+
+LRESULT CALLBACK FormProcedure(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
+        SetWindowLongPtrW(handle, GWLP_USERDATA,
+                          reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+    }
+    auto* form = reinterpret_cast<TForm*>(GetWindowLongPtrW(handle, GWLP_USERDATA));
+    if (form == nullptr || form->Handle() == nullptr) {
+        return DefWindowProcW(handle, message, wParam, lParam);
+    }
+    return form->Message(message, wParam, lParam);
+}
+
+LRESULT CALLBACK PanelProcedure(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
+    LRESULT result = 0;
+    if (Route(message, wParam, lParam, result)) {
+        return result;
+    }
+    if (message == WM_PAINT) {
+        PAINTSTRUCT paint;
+        HDC dc = BeginPaint(handle, &paint);
+        RECT area;
+        GetClientRect(handle, &area);
+        FillRect(dc, &area, GetSysColorBrush(COLOR_BTNFACE));
+        DrawEdge(dc, &area, BDR_RAISEDOUTER, BF_RECT);
+        EndPaint(handle, &paint);
+        return 0;
+    }
+    return DefWindowProcW(handle, message, wParam, lParam);
+}
+
+// A bitmap resource named after the control, stretched to its frame.
+LRESULT CALLBACK ImageProcedure(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message != WM_PAINT) {
+        return DefWindowProcW(handle, message, wParam, lParam);
+    }
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(handle, &paint);
+    RECT area;
+    GetClientRect(handle, &area);
+    const auto* file = reinterpret_cast<const BYTE*>(GetPropW(handle, L"QuorlexBitmap"));
+    if (file != nullptr) {
+        const auto* header = reinterpret_cast<const BITMAPFILEHEADER*>(file);
+        const auto* info = reinterpret_cast<const BITMAPINFO*>(file + sizeof(BITMAPFILEHEADER));
+        SetStretchBltMode(dc, HALFTONE);
+        SetBrushOrgEx(dc, 0, 0, nullptr);
+        StretchDIBits(dc, 0, 0, area.right, area.bottom, 0, 0, info->bmiHeader.biWidth,
+                      std::abs(info->bmiHeader.biHeight), file + header->bfOffBits, info,
+                      DIB_RGB_COLORS, SRCCOPY);
+    }
+    EndPaint(handle, &paint);
+    return 0;
+}
+
+// A label takes at least the size of its caption, whatever the font's metrics.
+void SizeToCaption(HWND label, HFONT font) {
+    const std::u16string caption = WindowText(label);
+    HDC dc = GetDC(label);
+    HGDIOBJ old = SelectObject(dc, font);
+    SIZE extent{};
+    GetTextExtentPoint32W(dc, reinterpret_cast<const wchar_t*>(caption.c_str()),
+                          static_cast<int>(caption.size()), &extent);
+    SelectObject(dc, old);
+    ReleaseDC(label, dc);
+    RECT frame;
+    GetWindowRect(label, &frame);
+    SetWindowPos(label, nullptr, 0, 0, std::max<LONG>(frame.right - frame.left, extent.cx),
+                 std::max<LONG>(frame.bottom - frame.top, extent.cy),
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void RegisterClasses(HINSTANCE instance) {
+    static const bool registered = [instance] {
+        WNDCLASSEXW form{};
+        form.cbSize = sizeof(form);
+        form.lpfnWndProc = FormProcedure;
+        form.hInstance = instance;
+        form.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(1));
+        form.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512)); // IDC_ARROW
+        form.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
+        form.lpszClassName = FormClass;
+        RegisterClassExW(&form);
+
+        WNDCLASSEXW panel = form;
+        panel.lpfnWndProc = PanelProcedure;
+        panel.hIcon = nullptr;
+        panel.lpszClassName = PanelClass;
+        RegisterClassExW(&panel);
+
+        WNDCLASSEXW image = panel;
+        image.lpfnWndProc = ImageProcedure;
+        image.lpszClassName = ImageClass;
+        RegisterClassExW(&image);
+
+        // The rich-text control: RichEdit 4.1 where there is one, else 2.0.
+        if (LoadLibraryW(L"Msftedit.dll") == nullptr) {
+            LoadLibraryW(L"Riched20.dll");
+        }
+        return true;
+    }();
+    (void)registered;
+}
+
+const wchar_t* RichEditClass() {
+    WNDCLASSEXW probe{};
+    probe.cbSize = sizeof(probe);
+    return GetClassInfoExW(nullptr, L"RICHEDIT50W", &probe) ? L"RICHEDIT50W" : L"RichEdit20W";
+}
+
+std::unique_ptr<TControl> Make(const TControlDescription& control, HWND parent, int id,
+                               HINSTANCE instance) {
+    const std::wstring text = Wide(control.text);
+    const auto create = [&](DWORD exStyle, const wchar_t* windowClass, DWORD style,
+                            const wchar_t* caption) {
+        return CreateWindowExW(exStyle, windowClass, caption, WS_CHILD | WS_VISIBLE | style,
+                               control.x, control.y, control.width, control.height, parent,
+                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance,
+                               nullptr);
+    };
+    switch (control.kind) {
+    case TControlKind::Label:
+        return std::make_unique<TControl>(
+            control, create(0, L"STATIC", SS_LEFTNOWORDWRAP | SS_NOPREFIX, text.c_str()));
+    case TControlKind::Edit:
+        return std::make_unique<TEdit>(
+            control, create(WS_EX_CLIENTEDGE, L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL, text.c_str()));
+    case TControlKind::Button:
+        return std::make_unique<TButton>(
+            control, create(0, L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON, text.c_str()));
+    case TControlKind::RichEdit: {
+        DWORD style = WS_TABSTOP | ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL;
+        if (control.scrollBar) {
+            style |= WS_VSCROLL;
+        }
+        auto view = std::make_unique<TRichEdit>(
+            control, create(WS_EX_CLIENTEDGE, RichEditClass(), style, nullptr));
+        if (*control.text != '\0') {
+            view->ReplaceText(ToUtf16(control.text));
+        }
+        if (control.centred) {
+            PARAFORMAT2 format{};
+            format.cbSize = sizeof(format);
+            format.dwMask = PFM_ALIGNMENT;
+            format.wAlignment = PFA_CENTER;
+            SendMessageW(view->Handle(), EM_SETSEL, 0, -1);
+            SendMessageW(view->Handle(), EM_SETPARAFORMAT, 0, reinterpret_cast<LPARAM>(&format));
+            SendMessageW(view->Handle(), EM_SETSEL, 0, 0);
+        }
+        return view;
+    }
+    case TControlKind::Panel:
+        return std::make_unique<TControl>(
+            control,
+            CreateWindowExW(WS_EX_CONTROLPARENT, PanelClass, nullptr, WS_CHILD | WS_VISIBLE,
+                            control.x, control.y, control.width, control.height, parent,
+                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr));
+    case TControlKind::Image: {
+        HWND image = create(0, ImageClass, 0, nullptr);
+        const std::wstring name = Wide(control.name);
+        if (HRSRC found = FindResourceW(instance, name.c_str(), MAKEINTRESOURCEW(10))) { // RCDATA
+            SetPropW(image, L"QuorlexBitmap", LockResource(LoadResource(instance, found)));
+        }
+        return std::make_unique<TControl>(control, image);
+    }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+TControl::TControl(const TControlDescription& description, HWND handle)
+    : name_(description.name)
+    , handle_(handle)
+    , left_(description.x) {
+    SetWindowLongPtrW(handle_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+}
+
+TForm::TForm(const TFormDescription& description) {
+    HINSTANCE instance = GetModuleHandleW(nullptr);
+    RegisterClasses(instance);
+    RECT outer{0, 0, description.width, description.height};
+    AdjustWindowRectEx(&outer, FormStyle, FALSE, FormExStyle);
+    const std::wstring caption = Wide(description.caption);
+    HWND handle = CreateWindowExW(FormExStyle, FormClass, caption.c_str(), FormStyle, CW_USEDEFAULT,
+                                  CW_USEDEFAULT, outer.right - outer.left, outer.bottom - outer.top,
+                                  nullptr, nullptr, instance, this);
+    if (handle == nullptr) {
+        throw std::runtime_error("cannot create the window");
+    }
+    // The dialog font of the layout, 8 points at 96 pixels per inch.
+    font_ = CreateFontW(-11, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                        OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                        DEFAULT_PITCH | FF_SWISS, L"MS Sans Serif");
+    for (std::size_t i = 0; i < description.count; ++i) {
+        const TControlDescription& control = description.controls[i];
+        HWND parent = control.parent < 0 ? handle : controls_[control.parent]->Handle();
+        controls_.push_back(Make(control, parent, FirstControlId + static_cast<int>(i), instance));
+        SendMessageW(controls_.back()->Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(font_),
+                     FALSE);
+        if (control.kind == TControlKind::Label) {
+            SizeToCaption(controls_.back()->Handle(), font_);
+        }
+    }
+    handle_ = handle;
+}
+
+TForm::~TForm() {
+    if (handle_ != nullptr) {
+        HWND handle = handle_;
+        handle_ = nullptr;
+        DestroyWindow(handle);
+    }
+    controls_.clear();
+    if (font_ != nullptr) {
+        DeleteObject(font_);
+    }
+}
+
+int TForm::OuterWidth() const {
+    RECT outer;
+    GetWindowRect(handle_, &outer);
+    return outer.right - outer.left;
+}
+
+void TForm::SetOuterWidth(int outerWidth) {
+    RECT outer;
+    GetWindowRect(handle_, &outer);
+    SetWindowPos(handle_, nullptr, 0, 0, outerWidth, outer.bottom - outer.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    RECT client;
+    GetClientRect(handle_, &client);
+    for (const auto& control : controls_) {
+        if (GetParent(control->Handle()) == handle_) {
+            ShowWindow(control->Handle(), control->Left() >= client.right ? SW_HIDE : SW_SHOWNA);
+        }
+    }
+}
+
+void TForm::Show() {
+    if (!placed_) {
+        placed_ = true;
+        RECT work;
+        SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+        RECT outer;
+        GetWindowRect(handle_, &outer);
+        const POINT at =
+            CentredPosition(work, {outer.right - outer.left, outer.bottom - outer.top});
+        SetWindowPos(handle_, nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    }
+    ShowWindow(handle_, SW_SHOW);
+    UpdateWindow(handle_);
+    // Focus starts in the first control in tab order.
+    if (HWND first = GetNextDlgTabItem(handle_, nullptr, FALSE)) {
+        SetFocus(first);
+    }
+}
+
+void TForm::Close() {
+    PostMessageW(handle_, WM_CLOSE, 0, 0);
+}
+
+LRESULT TForm::Message(UINT message, WPARAM wParam, LPARAM lParam) {
+    LRESULT result = 0;
+    if (Route(message, wParam, lParam, result)) {
+        return result;
+    }
+    switch (message) {
+    case WM_CLOSE:
+        ShowWindow(handle_, SW_HIDE);
+        PostQuitMessage(0);
+        return 0;
+    default:
+        return DefWindowProcW(handle_, message, wParam, lParam);
+    }
+}
+
+POINT CentredPosition(const RECT& workArea, SIZE outer) {
+    const LONG width = workArea.right - workArea.left;
+    const LONG height = workArea.bottom - workArea.top;
+    return {workArea.left + std::max<LONG>(0, (width - outer.cx) / 2),
+            workArea.top + std::max<LONG>(0, (height - outer.cy) / 2)};
+}
+
+} // namespace forms
