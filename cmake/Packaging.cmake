@@ -1,4 +1,4 @@
-# The Debian package: cpack -G DEB, or cpack --preset release.
+# The Debian package (cpack --preset release), and on Windows a ZIP (cpack --preset windows-i686).
 set(CPACK_PACKAGE_NAME quorlex)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "The Quorlex developers")
@@ -15,5 +15,12 @@ set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "Type a phone number, press Process and read one line per letter combination that the\n\
 number spells on a phone keypad. The letters of each key can be changed for as long as\n\
 the program runs; nothing is read from or written to disk.")
+
+if(WIN32)
+    # A ZIP of the program and its two documents, for each architecture.
+    set(CPACK_PACKAGE_FILE_NAME "Quorlex-${PROJECT_VERSION}-${QUORLEX_MINGW_ARCH}")
+    set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
+    install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION .)
+endif()
 
 include(CPack)

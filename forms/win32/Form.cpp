@@ -227,6 +227,11 @@ TControl::TControl(const TControlDescription& description, HWND handle)
     SetWindowLongPtrW(handle_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
 }
 
+void TControl::Rebind(HWND handle) {
+    handle_ = handle;
+    SetWindowLongPtrW(handle_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+}
+
 TForm::TForm(const TFormDescription& description) {
     HINSTANCE instance = GetModuleHandleW(nullptr);
     RegisterClasses(instance);

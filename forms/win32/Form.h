@@ -49,6 +49,10 @@ public:
     // A control's own messages, forwarded by the form or panel it lies on.
     virtual void Command(WORD /*code*/) {}
 
+protected:
+    // The control now stands in another window, which has taken the old one's place.
+    void Rebind(HWND handle);
+
 private:
     std::string name_;
     HWND handle_;

@@ -12,6 +12,8 @@ namespace forms {
 namespace {
 
 constexpr UINT FlushMessage = WM_APP;
+// Past this much text, emptying the control costs more than making a new one.
+constexpr std::size_t RecreateAbove = 4'096;
 
 std::u16string ClipboardText(HWND owner) {
     std::u16string text;
@@ -31,11 +33,50 @@ std::u16string ClipboardText(HWND owner) {
 
 TRichEdit::TRichEdit(const TControlDescription& description, HWND handle)
     : TControl(description, handle) {
-    SendMessageW(handle, EM_SETTEXTMODE, TM_PLAINTEXT | TM_MULTILEVELUNDO | TM_MULTICODEPAGE, 0);
-    SendMessageW(handle, EM_SETEVENTMASK, 0, ENM_CHANGE);
+    SetUp();
+}
+
+void TRichEdit::SetUp() {
+    SendMessageW(Handle(), EM_SETTEXTMODE, TM_PLAINTEXT | TM_MULTILEVELUNDO | TM_MULTICODEPAGE, 0);
+    SendMessageW(Handle(), EM_SETEVENTMASK, 0, ENM_CHANGE);
     SetCapacity(capacity_);
-    control_ = reinterpret_cast<WNDPROC>(
-        SetWindowLongPtrW(handle, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TRichEdit::Procedure)));
+    control_ = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(
+        Handle(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TRichEdit::Procedure)));
+}
+
+void TRichEdit::RecreateWith(const std::u16string& text) {
+    HWND old = Handle();
+    HWND parent = GetParent(old);
+    RECT frame;
+    GetWindowRect(old, &frame);
+    MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&frame), 2);
+    wchar_t windowClass[64] = {};
+    GetClassNameW(old, windowClass, 64);
+    const bool focused = GetFocus() == old;
+    HWND before = GetWindow(old, GW_HWNDPREV);
+    HWND made =
+        CreateWindowExW(static_cast<DWORD>(GetWindowLongPtrW(old, GWL_EXSTYLE)), windowClass,
+                        nullptr, static_cast<DWORD>(GetWindowLongPtrW(old, GWL_STYLE)), frame.left,
+                        frame.top, frame.right - frame.left, frame.bottom - frame.top, parent,
+                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(GetDlgCtrlID(old))),
+                        GetModuleHandleW(nullptr), nullptr);
+    if (made == nullptr) {
+        ReplaceText(text); // the slow way still works
+        return;
+    }
+    SendMessageW(made, WM_SETFONT, SendMessageW(old, WM_GETFONT, 0, 0), FALSE);
+    // Tab order is window order: the new control takes the old one's place in it.
+    SetWindowPos(made, before != nullptr ? before : HWND_TOP, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    SetWindowLongPtrW(old, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(control_));
+    SetWindowLongPtrW(old, GWLP_USERDATA, 0);
+    Rebind(made);
+    SetUp();
+    ReplaceText(text);
+    DestroyWindow(old);
+    if (focused) {
+        SetFocus(made);
+    }
 }
 
 void TRichEdit::SetCapacity(std::size_t capacity) {
@@ -200,7 +241,9 @@ void TLines::Flush() {
         return;
     }
     flushAsked_ = false;
-    if (replace_ || view_.Size() == 0) {
+    if (replace_ && view_.Size() > RecreateAbove) {
+        view_.RecreateWith(pending_);
+    } else if (replace_ || view_.Size() == 0) {
         view_.ReplaceText(pending_);
     } else if (!pending_.empty()) {
         view_.AppendText(pending_);

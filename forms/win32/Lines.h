@@ -34,6 +34,9 @@ public:
 
     // Replace the text, or add to its end, in one edit. Neither checks the capacity.
     void ReplaceText(const std::u16string& text);
+    // Emptying a full control takes seconds, making a new one a fraction of that: a new control
+    // in the old one's place, order and focus, with the text.
+    void RecreateWith(const std::u16string& text);
     void AppendText(const std::u16string& text);
 
     // Called when a flush that was asked for (AskFlush) comes due.
@@ -49,6 +52,7 @@ public:
 
 private:
     static LRESULT CALLBACK Procedure(HWND, UINT, WPARAM, LPARAM);
+    void SetUp(); // what every new control of this view is given
     [[nodiscard]] std::size_t Room() const;
 
     std::size_t capacity_ = DefaultCapacity;

@@ -1,0 +1,92 @@
+#!/usr/bin/env bash
+# Quorlex.exe under Wine, driven as a person drives it: type a number, press Process, see the
+# error box when the view is full, read the lines back, change a key's letters, close. Runs in a
+# Wine session with a display (cmake/WineSession.sh). Without a window manager Wine draws no
+# caption, so windows are found by name and clicked at their client coordinates.
+set -euo pipefail
+program=$1
+[ -n "${DISPLAY:-}" ] || { echo "no display: run it inside cmake/WineSession.sh" >&2; exit 1; }
+
+work=$(mktemp -d)
+cleanup() {
+    [ -n "${app:-}" ] && kill "$app" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "$1" >&2
+    import -window root /tmp/quorlex-wine-failure.png 2>/dev/null &&
+        echo "the screen: /tmp/quorlex-wine-failure.png" >&2
+    exit 1
+}
+click() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.5; }
+# Replaces the focused box's text by typing, as a person would.
+retype() {
+    xdotool key End shift+Home BackSpace
+    [ -z "$1" ] || xdotool type --delay 30 "$1"
+    sleep 0.2
+}
+results() { # what Memo1 holds, one line per line
+    click 150 300
+    xdotool key ctrl+a ctrl+c
+    sleep 0.5
+    xclip -o -selection clipboard 2>/dev/null </dev/null | tr -d '\r'
+    echo
+}
+
+wine "$program" >"$work/program.log" 2>&1 &
+app=$!
+window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Tessaloop$' | head -n 1)
+[ -n "$window" ] || fail "no Tessaloop window"
+xdotool windowfocus --sync "$window"
+sleep 0.5
+
+# Process 7777777: the view fills up, the error box tells so, the lines before it stay.
+xdotool type --delay 30 7777777
+click 244 44
+box=$(timeout 30 xdotool search --sync --onlyvisible --name '^Quorlex$' | head -n 1) ||
+    fail "no error box captioned Quorlex"
+xdotool windowfocus --sync "$box"
+xdotool key Return
+for _ in $(seq 50); do
+    xdotool search --onlyvisible --name '^Quorlex$' >/dev/null 2>&1 || break
+    sleep 0.1
+done
+xdotool search --onlyvisible --name '^Quorlex$' >/dev/null 2>&1 && fail "the error box stayed up"
+xdotool windowfocus --sync "$window"
+results >"$work/lines"
+lines=$(grep -c . "$work/lines" || true)
+[ "$lines" -eq 8192 ] || fail "the view holds $lines lines, not 8192"
+[ "$(head -n 1 "$work/lines")" = PPPPPPP ] || fail "the first line is not PPPPPPP"
+[ "$(grep . "$work/lines" | tail -n 1)" = QSSSSSS ] || fail "the last line is not QSSSSSS"
+echo "7777777: the error box, and 8192 lines from PPPPPPP to QSSSSSS"
+
+# Settings: key 2 takes xyz, stored in capitals; Process of 2 then spells X, Y, Z.
+click 244 76
+click 434 98 # Edit3, key 2's letter box, on the panel
+retype xyz
+click 244 76
+click 244 18
+retype 2
+click 244 44
+spelt=
+for _ in $(seq 10); do
+    spelt=$(results | grep . | tr '\n' ' ')
+    [ "$spelt" = "X Y Z " ] && break
+    sleep 0.5
+done
+[ "$spelt" = "X Y Z " ] || fail "key 2 spells \"$spelt\", not X, Y, Z"
+echo "settings: key 2 now spells X, Y, Z"
+
+click 244 108 # Close
+for _ in $(seq 100); do
+    kill -0 "$app" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$app" 2>/dev/null && fail "the program did not end after Close"
+status=0
+wait "$app" || status=$?
+app=
+[ "$status" -eq 0 ] || fail "the program ended with status $status"
+echo "closed with status 0"
