@@ -5,6 +5,7 @@
 # output open after it ended, and would stay bound to its display. Uses WINEPREFIX if set, else a
 # fresh prefix that it removes again.
 set -uo pipefail
+. "$(dirname "$0")/../testing/XServer.sh"
 work=$(mktemp -d)
 fresh=
 if [ -z "${WINEPREFIX:-}" ]; then
@@ -14,20 +15,13 @@ if [ -z "${WINEPREFIX:-}" ]; then
 fi
 export WINEPREFIX WINEDEBUG=${WINEDEBUG:--all} WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
 cleanup() {
     wineserver -k 2>/dev/null
-    kill "$xvfb" 2>/dev/null
+    stop_x_server
     rm -rf "$work"
 }
 trap cleanup EXIT
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
-[ -s "$work/display" ] || { cat "$work/xvfb.log"; echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(head -n 1 "$work/display")"
+start_x_server 1024x768 || exit 1
 
 wineserver -k 2>/dev/null # a session from before is bound to another display
 wineserver -p >/dev/null 2>&1 </dev/null

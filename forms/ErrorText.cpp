@@ -10,4 +10,14 @@ std::string ErrorText(std::string_view message) {
     return text;
 }
 
+std::string MessageOf(std::exception_ptr error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "Unknown error";
+    }
+}
+
 } // namespace forms

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <string>
 #include <string_view>
 
@@ -8,5 +9,9 @@ namespace forms {
 // An error's message as the error display shows it: with a full stop appended, unless the
 // message is empty or already ends in a character whose code is at most that of the full stop.
 [[nodiscard]] std::string ErrorText(std::string_view message);
+
+// What an exception that left an event handler says: its message, or "Unknown error" for one that
+// carries none.
+[[nodiscard]] std::string MessageOf(std::exception_ptr error);
 
 } // namespace forms

@@ -2,6 +2,7 @@
 # Starts a D-Bus session with the accessibility bus, an X server and the program, then reads the
 # program's accessible tree as a screen reader does (ScreenReaderTest.py).
 set -euo pipefail
+. "$(dirname "$0")/../testing/XServer.sh"
 program=$1
 here=$(cd "$(dirname "$0")" && pwd)
 if [ -z "${QUORLEX_IN_SESSION:-}" ]; then
@@ -11,20 +12,13 @@ fi
 work=$(mktemp -d)
 cleanup() {
     [ -n "${app:-}" ] && kill "$app" 2>/dev/null || true
-    [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null || true
+    stop_x_server
     [ -n "${bus:-}" ] && kill "$bus" 2>/dev/null || true
     rm -rf "$work"
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
-[ -s "$work/display" ] || { cat "$work/xvfb.log"; echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(head -n 1 "$work/display")"
+start_x_server 1024x768 || exit 1
 unset QT_QPA_PLATFORM QT_LINUX_ACCESSIBILITY_ALWAYS_ON
 
 # Turn accessibility on as a screen reader does when it starts.

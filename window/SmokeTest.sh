@@ -2,24 +2,18 @@
 # Starts the built program in an X server of its own, waits for its window, checks its size and
 # closes it with its Close button, as a person would.
 set -euo pipefail
+. "$(dirname "$0")/../testing/XServer.sh"
 program=$1
 
 work=$(mktemp -d)
 cleanup() {
     [ -n "${app:-}" ] && kill "$app" 2>/dev/null || true
-    [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null || true
+    stop_x_server
     rm -rf "$work"
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
-[ -s "$work/display" ] || { cat "$work/xvfb.log"; echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(head -n 1 "$work/display")"
+start_x_server 1024x768 || exit 1
 unset QT_QPA_PLATFORM
 
 # The toolkit's own options must change nothing: the program takes no command line.

@@ -2,25 +2,19 @@
 # Under a real window manager (openbox), at twice the scale on a 1920x1080 screen, the whole
 # window frame, title bar included, lies inside the screen, as it does at the usual scale.
 set -euo pipefail
+. "$(dirname "$0")/../testing/XServer.sh"
 program=$1
 
 work=$(mktemp -d)
 cleanup() {
     [ -n "${app:-}" ] && kill "$app" 2>/dev/null || true
     [ -n "${wm:-}" ] && kill "$wm" 2>/dev/null || true
-    [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null || true
+    stop_x_server
     rm -rf "$work"
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
-[ -s "$work/display" ] || { cat "$work/xvfb.log"; echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(head -n 1 "$work/display")"
+start_x_server 1920x1080 || exit 1
 unset QT_QPA_PLATFORM
 
 openbox --config-file /dev/null >"$work/openbox.log" 2>&1 &

@@ -34,14 +34,7 @@ int TApplication::Run() {
 }
 
 void TApplication::HandleException(std::exception_ptr error) noexcept {
-    std::string message;
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        message = e.what();
-    } catch (...) {
-        message = "Unknown error";
-    }
+    const std::string message = MessageOf(error);
     if (instance_ == nullptr) {
         ShowErrorBox({}, message);
     } else if (instance_->onException_) {

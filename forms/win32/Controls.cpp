@@ -30,6 +30,16 @@ std::u16string FirstCharacters(std::u16string text, std::size_t characters) {
     return text;
 }
 
+} // namespace
+
+std::u16string WindowText(HWND handle) {
+    std::u16string text(static_cast<std::size_t>(GetWindowTextLengthW(handle)) + 1, u'\0');
+    const int length = GetWindowTextW(handle, reinterpret_cast<wchar_t*>(text.data()),
+                                      static_cast<int>(text.size()));
+    text.resize(static_cast<std::size_t>(std::max(length, 0)));
+    return text;
+}
+
 std::u16string ClipboardText(HWND owner) {
     std::u16string text;
     if (OpenClipboard(owner)) {
@@ -41,16 +51,6 @@ std::u16string ClipboardText(HWND owner) {
         }
         CloseClipboard();
     }
-    return text;
-}
-
-} // namespace
-
-std::u16string WindowText(HWND handle) {
-    std::u16string text(static_cast<std::size_t>(GetWindowTextLengthW(handle)) + 1, u'\0');
-    const int length = GetWindowTextW(handle, reinterpret_cast<wchar_t*>(text.data()),
-                                      static_cast<int>(text.size()));
-    text.resize(static_cast<std::size_t>(std::max(length, 0)));
     return text;
 }
 

@@ -53,5 +53,7 @@ template <typename Handler> void OnClick(TButton& button, TForm& /*context*/, Ha
 // The text of a window, and a window's text set, in UTF-16.
 [[nodiscard]] std::u16string WindowText(HWND handle);
 void SetWindowText(HWND handle, const std::u16string& text);
+// What the clipboard holds as text; empty if nothing.
+[[nodiscard]] std::u16string ClipboardText(HWND owner);
 
 } // namespace forms

@@ -15,20 +15,6 @@ constexpr UINT FlushMessage = WM_APP;
 // Past this much text, emptying the control costs more than making a new one.
 constexpr std::size_t RecreateAbove = 4'096;
 
-std::u16string ClipboardText(HWND owner) {
-    std::u16string text;
-    if (OpenClipboard(owner)) {
-        if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
-            if (const auto* units = static_cast<const char16_t*>(GlobalLock(data))) {
-                text = units;
-                GlobalUnlock(data);
-            }
-        }
-        CloseClipboard();
-    }
-    return text;
-}
-
 } // namespace
 
 TRichEdit::TRichEdit(const TControlDescription& description, HWND handle)
