@@ -31,7 +31,7 @@ results() { # what Memo1 holds, one line per line
     click 150 300
     xdotool key ctrl+a ctrl+c
     sleep 0.5
-    xclip -o -selection clipboard 2>/dev/null </dev/null | tr -d '\r'
+    xclip -o -selection clipboard 2>/dev/null </dev/null | tr -d '\r\000'
     echo
 }
 
