@@ -59,10 +59,10 @@ done
 xdotool search --onlyvisible --name '^Quorlex$' >/dev/null 2>&1 && fail "the error box stayed up"
 xdotool windowfocus --sync "$window"
 results >"$work/lines"
-lines=$(grep -c . "$work/lines" || true)
+lines=$(grep -ac . "$work/lines" || true)
 [ "$lines" -eq 8192 ] || fail "the view holds $lines lines, not 8192"
 [ "$(head -n 1 "$work/lines")" = PPPPPPP ] || fail "the first line is not PPPPPPP"
-[ "$(grep . "$work/lines" | tail -n 1 | cut -c1-7)" = QSSSSSS ] || fail "the last line is not QSSSSSS"
+[ "$(grep -a . "$work/lines" | tail -n 1 | cut -c1-7)" = QSSSSSS ] || fail "the last line is not QSSSSSS"
 echo "7777777: the error box, and 8192 lines from PPPPPPP to QSSSSSS"
 
 # Settings: key 2 takes xyz, stored in capitals; Process of 2 then spells X, Y, Z.
@@ -75,7 +75,7 @@ retype 2
 click 244 44
 spelt=
 for _ in $(seq 10); do
-    spelt=$(results | grep . | cut -c1 | tr '\n' ' ')
+    spelt=$(results | grep -a . | cut -c1 | tr '\n' ' ')
     [ "$spelt" = "X Y Z " ] && break
     sleep 0.5
 done
