@@ -4,6 +4,7 @@
 #include "forms/qt/TextRule.h"
 
 #include <QFont>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -22,10 +23,22 @@ namespace {
 
 QFont DialogFont() {
     // Designed for the 8-point dialog font at 96 dpi; on systems without it, the nearest
-    // metrics come from DejaVu Sans Condensed, then Liberation Sans.
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans Condensed"),
-                      QStringLiteral("Liberation Sans")});
+    // metrics come from DejaVu Sans Condensed, then Liberation Sans. Naming a family that is not
+    // installed sends every lookup of the font through the font system's substitutions, which
+    // costs start-up more than the rest of the window's text, so only installed ones are named.
+    QStringList families;
+    const QStringList installed = QFontDatabase::families();
+    for (const QString& family :
+         {QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans Condensed"),
+          QStringLiteral("Liberation Sans")}) {
+        if (installed.contains(family, Qt::CaseInsensitive)) {
+            families << family;
+        }
+    }
+    QFont font;
+    if (!families.isEmpty()) {
+        font.setFamilies(families);
+    }
     font.setPixelSize(11);
     font.setStyleHint(QFont::SansSerif);
     return font;

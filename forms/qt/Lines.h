@@ -1,20 +1,14 @@
 #pragma once
 
+#include "forms/LineInsertionError.h"
 #include "forms/qt/RichEdit.h"
 
 #include <QString>
 
 #include <cstddef>
-#include <stdexcept>
 #include <string_view>
 
 namespace forms {
-
-class LineInsertionError : public std::runtime_error {
-public:
-    LineInsertionError()
-        : std::runtime_error("RichEdit line insertion error") {}
-};
 
 // The lines of a rich-text view, held to the view's capacity.
 //

@@ -1,20 +1,14 @@
 #pragma once
 
+#include "forms/LineInsertionError.h"
 #include "forms/win32/Form.h"
 
 #include <cstddef>
 #include <functional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
 namespace forms {
-
-class LineInsertionError : public std::runtime_error {
-public:
-    LineInsertionError()
-        : std::runtime_error("RichEdit line insertion error") {}
-};
 
 // An editable, word-wrapped rich-text control holding plain text, with a fixed capacity that the
 // layer counts itself: every line counts its characters plus one for its break. Typing past the

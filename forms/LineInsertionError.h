@@ -1,0 +1,14 @@
+#pragma once
+
+#include <stdexcept>
+
+namespace forms {
+
+// What appending a line to a full rich-text view throws, in every back end.
+class LineInsertionError : public std::runtime_error {
+public:
+    LineInsertionError()
+        : std::runtime_error("RichEdit line insertion error") {}
+};
+
+} // namespace forms
