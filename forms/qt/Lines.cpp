@@ -13,7 +13,7 @@ TLines::TLines(TRichEdit& view)
     : view_(view) {
     QObject::connect(view_.document(), &QTextDocument::contentsChange, &view_, [this] {
         if (!flushing_) {
-            sizeKnown_ = false; // typed, pasted or set by someone else
+            budget_.Forget(); // typed, pasted or set by someone else
         }
     });
 }
@@ -22,8 +22,7 @@ void TLines::Clear() {
     // Emptying the view now and filling it at the next flush would lay it out twice; the flush
     // replaces the whole text instead.
     pending_.clear();
-    size_ = 0;
-    sizeKnown_ = true;
+    budget_.Empty();
     replace_ = true;
     QueueFlush();
 }
@@ -37,20 +36,10 @@ void TLines::QueueFlush() {
 }
 
 void TLines::Add(std::string_view line) {
-    if (!sizeKnown_) {
-        size_ = view_.Size();
-        sizeKnown_ = true;
-    }
-    const std::size_t capacity = view_.Capacity();
-    const std::size_t added = line.size() + 1;
-    if (added > capacity - std::min(size_, capacity)) {
-        throw LineInsertionError();
-    }
-    if (size_ != 0) {
+    if (budget_.Take(line.size(), view_.Capacity(), [this] { return view_.Size(); })) {
         pending_.append(QChar(u'\n'));
     }
     AppendUnicode(pending_, line);
-    size_ += added;
     QueueFlush();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "forms/LineBudget.h"
 #include "forms/LineInsertionError.h"
 #include "forms/qt/RichEdit.h"
 
@@ -34,11 +35,7 @@ private:
     bool flushQueued_ = false;
     bool flushing_ = false;
     bool replace_ = false; // the next flush replaces the view's text rather than adding to it
-    // The view's size with the pending lines, as the capacity counts it. The view cannot tell an
-    // empty line from no line at all, so this is kept here, and read again from the view only
-    // after someone else has edited it.
-    std::size_t size_ = 0;
-    bool sizeKnown_ = false;
+    TLineBudget budget_;   // the view with the pending lines
 };
 
 } // namespace forms

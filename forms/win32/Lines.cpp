@@ -183,13 +183,12 @@ LRESULT CALLBACK TRichEdit::Procedure(HWND handle, UINT message, WPARAM wParam, 
 TLines::TLines(TRichEdit& view)
     : view_(view) {
     view_.OnFlush([this] { Flush(); });
-    view_.OnEdited([this] { sizeKnown_ = false; });
+    view_.OnEdited([this] { budget_.Forget(); });
 }
 
 void TLines::Clear() {
     pending_.clear();
-    size_ = 0;
-    sizeKnown_ = true;
+    budget_.Empty();
     replace_ = true;
     if (!flushAsked_) {
         flushAsked_ = true;
@@ -198,16 +197,7 @@ void TLines::Clear() {
 }
 
 void TLines::Add(std::string_view line) {
-    if (!sizeKnown_) {
-        size_ = view_.Size();
-        sizeKnown_ = true;
-    }
-    const std::size_t capacity = view_.Capacity();
-    const std::size_t added = line.size() + 1;
-    if (added > capacity - std::min(size_, capacity)) {
-        throw LineInsertionError();
-    }
-    if (size_ != 0) {
+    if (budget_.Take(line.size(), view_.Capacity(), [this] { return view_.Size(); })) {
         pending_.push_back(u'\r');
     }
     const std::size_t start = pending_.size();
@@ -215,7 +205,6 @@ void TLines::Add(std::string_view line) {
     for (std::size_t i = 0; i < line.size(); ++i) {
         pending_[start + i] = Utf16Of(line[i]);
     }
-    size_ += added;
     if (!flushAsked_) {
         flushAsked_ = true;
         view_.AskFlush();

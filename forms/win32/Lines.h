@@ -1,5 +1,6 @@
 #pragma once
 
+#include "forms/LineBudget.h"
 #include "forms/LineInsertionError.h"
 #include "forms/win32/Form.h"
 
@@ -72,8 +73,7 @@ private:
     std::u16string pending_;
     bool flushAsked_ = false;
     bool replace_ = false;
-    std::size_t size_ = 0; // the view with the pending lines; an empty line counts 1
-    bool sizeKnown_ = false;
+    TLineBudget budget_; // the view with the pending lines
 };
 
 } // namespace forms
