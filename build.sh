@@ -9,7 +9,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(
-    g++ cmake make python3
+    g++ cmake ninja-build python3
     libgtest-dev libbenchmark-dev
     qt6-base-dev fonts-dejavu-extra
     xvfb xauth xdotool x11-utils openbox

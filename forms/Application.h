@@ -1,9 +1,76 @@
 #pragma once
 
-// The component layer's application object, from whichever back end this build stands on: the
-// Win32 API for Windows, Qt Widgets elsewhere. Both give the same names with the same meaning.
-#if defined(QUORLEX_FORMS_WIN32)
-#include "forms/win32/Application.h"
-#else
-#include "forms/qt/Application.h"
-#endif
+#include "forms/Form.h"
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace forms {
+
+// The one application object: the toolkit's start, the main form it owns, the title that names
+// the program and captions its message boxes, the message loop, and the error display that every
+// event handler falls back on.
+class TApplication {
+public:
+    // The program takes no options: the toolkit is handed at most the program's name, so that
+    // its own options change nothing.
+    TApplication(int argc, char** argv);
+    ~TApplication();
+    TApplication(const TApplication&) = delete;
+    TApplication& operator=(const TApplication&) = delete;
+
+    [[nodiscard]] static TApplication* Instance() noexcept { return instance_; }
+
+    [[nodiscard]] const std::string& Title() const noexcept { return title_; }
+    void SetTitle(std::string_view title);
+    // The desktop entry that describes the program (quorlex.desktop), by its name less
+    // ".desktop"; desktops match the window with it. Windows goes by the executable instead.
+    void SetDesktopEntry(std::string_view id);
+
+    // Creates the main form; its constructor reads the form description and runs its creation
+    // handler. The application owns it from then on.
+    template <typename Form> void CreateForm(Form*& reference) {
+        auto form = std::make_unique<Form>();
+        reference = form.get();
+        mainForm_ = std::move(form);
+    }
+    [[nodiscard]] TForm* MainForm() const noexcept { return mainForm_.get(); }
+
+    // Shows the main form and runs the message loop until it closes.
+    int Run();
+
+    // What the error display does with a message; the default is a modal error box. Replacing it
+    // is for code that must not wait on a person, such as benchmarks.
+    using ExceptionHandler = std::function<void(std::string_view message)>;
+    void SetExceptionHandler(ExceptionHandler handler) { onException_ = std::move(handler); }
+
+    // Hands an exception that left an event handler to the error display.
+    static void HandleException(std::exception_ptr error) noexcept;
+
+    struct TNative; // the back end's own state
+
+private:
+    // The back end's modal error box, over the main form if there is one, once what the handler
+    // did before it failed is on screen.
+    static void ShowErrorBox(const std::string& caption, const std::string& text);
+
+    static TApplication* instance_;
+    std::unique_ptr<TNative> native_;
+    std::string title_;
+    ExceptionHandler onException_;
+    std::unique_ptr<TForm> mainForm_;
+};
+
+// Runs an event handler so that nothing it throws reaches the toolkit's event loop.
+template <typename Handler> void Guarded(Handler&& handler) noexcept {
+    try {
+        handler();
+    } catch (...) {
+        TApplication::HandleException(std::current_exception());
+    }
+}
+
+} // namespace forms

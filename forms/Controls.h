@@ -1,9 +1,72 @@
 #pragma once
 
-// The component layer's controls, from whichever back end this build stands on: the
-// Win32 API for Windows, Qt Widgets elsewhere. Both give the same names with the same meaning.
-#if defined(QUORLEX_FORMS_WIN32)
-#include "forms/win32/Controls.h"
-#else
-#include "forms/qt/Controls.h"
-#endif
+#include <functional>
+#include <string>
+#include <string_view>
+
+// The controls of a form, as the window sees them. Every control is made, owned and released by
+// the form it lies on (forms/Form.h); the window holds references. Text is the program's
+// Windows-1252, one byte per character; each back end converts at its toolkit.
+namespace forms {
+
+class TControl {
+public:
+    virtual ~TControl() = default;
+    TControl(const TControl&) = delete;
+    TControl& operator=(const TControl&) = delete;
+
+    // The name the form description gives it.
+    [[nodiscard]] const std::string& Name() const noexcept { return name_; }
+
+    virtual void SetEnabled(bool enabled) = 0;
+
+protected:
+    explicit TControl(std::string name)
+        : name_(std::move(name)) {}
+
+private:
+    std::string name_;
+};
+
+// A single-line edit box. It never holds a line break: of a text with line breaks only the first
+// line goes in. Its maximum length counts characters, and of an insertion that does not fit, the
+// part that fits goes in; typing, pasting, dropping and SetText alike.
+class TEdit : public TControl {
+public:
+    [[nodiscard]] virtual std::string Text() const = 0;
+    virtual void SetText(std::string_view text) = 0;
+    // In characters; 0 for no limit.
+    [[nodiscard]] virtual int MaxLength() const = 0;
+
+protected:
+    using TControl::TControl;
+};
+
+class TButton : public TControl {
+public:
+    virtual void SetCaption(std::string_view caption) = 0;
+    // Runs the handler on every click, in the order added. The handler runs as it is: wrap it in
+    // Guarded (forms/Application.h) if it may throw, as OnClick does.
+    virtual void AddClick(std::function<void()> handler) = 0;
+
+protected:
+    using TControl::TControl;
+};
+
+[[nodiscard]] inline std::string Text(const TEdit& edit) {
+    return edit.Text();
+}
+inline void SetText(TEdit& edit, std::string_view text) {
+    edit.SetText(text);
+}
+inline void SetCaption(TButton& button, std::string_view caption) {
+    button.SetCaption(caption);
+}
+inline void SetEnabled(TControl& control, bool enabled) {
+    control.SetEnabled(enabled);
+}
+
+// Runs the handler on every click, inside the application's error display.
+void OnClick(TButton& button, std::function<void()> handler);
+
+} // namespace forms

@@ -1,9 +1,62 @@
 #pragma once
 
-// The component layer's form, from whichever back end this build stands on: the
-// Win32 API for Windows, Qt Widgets elsewhere. Both give the same names with the same meaning.
-#if defined(QUORLEX_FORMS_WIN32)
-#include "forms/win32/Form.h"
-#else
-#include "forms/qt/Form.h"
-#endif
+#include "forms/Controls.h"
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace forms {
+
+// How a form's controls are made, as the build's back end reads a form description (.ui): each
+// back end defines it, and the build makes one from each description.
+struct TFormDescription;
+
+// A fixed-size top-level window with the frame of a dialog, measured as its outer width: the
+// client area plus the frame. It is centred in the available area when it first shows, never
+// left of or above it (forms/Geometry.h). It makes and owns every control its description holds.
+class TForm {
+public:
+    explicit TForm(const TFormDescription& description);
+    virtual ~TForm();
+    TForm(const TForm&) = delete;
+    TForm& operator=(const TForm&) = delete;
+
+    // The control of that name and kind; a description without it is a fault of the program.
+    template <typename Control> [[nodiscard]] Control& Find(std::string_view name) const {
+        if (auto* found = dynamic_cast<Control*>(FindControl(name))) {
+            return *found;
+        }
+        throw std::logic_error("the form has no control named " + std::string(name) +
+                               " of that kind");
+    }
+    // Every control, in the order the form made them.
+    [[nodiscard]] const std::vector<std::unique_ptr<TControl>>& Controls() const noexcept {
+        return controls_;
+    }
+
+    [[nodiscard]] int OuterWidth() const;
+    // Grows or shrinks on the right; the left edge stays where it is. A control that the new
+    // width leaves wholly outside the window is hidden, so that nobody reaches it with Tab or
+    // hears it from a screen reader, and shown again once the window reaches it.
+    void SetOuterWidth(int outerWidth);
+
+    void Show();
+    // Closes the window; closing the main form ends the message loop.
+    void Close();
+
+    // The back end's window, for the back end and its test probes.
+    struct TNative;
+    [[nodiscard]] TNative& Native() const noexcept { return *native_; }
+
+private:
+    [[nodiscard]] TControl* FindControl(std::string_view name) const noexcept;
+
+    std::unique_ptr<TNative> native_;
+    // Declared after the window, so that the controls go before the window they wrap.
+    std::vector<std::unique_ptr<TControl>> controls_;
+};
+
+} // namespace forms

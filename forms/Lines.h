@@ -1,9 +1,43 @@
 #pragma once
 
-// The component layer's results-view lines, from whichever back end this build stands on: the
-// Win32 API for Windows, Qt Widgets elsewhere. Both give the same names with the same meaning.
-#if defined(QUORLEX_FORMS_WIN32)
-#include "forms/win32/Lines.h"
-#else
-#include "forms/qt/Lines.h"
-#endif
+#include "forms/LineBudget.h"
+#include "forms/RichEdit.h"
+
+#include <string>
+#include <string_view>
+
+namespace forms {
+
+// The lines of a rich-text view, held to the view's capacity.
+//
+// Lines arrive one at a time, but laying the view out once per line would cost far more than
+// producing them, so appended lines collect here and reach the view in one edit when the event
+// loop next turns: before anything, an error box included, can be seen or typed.
+class TLines {
+public:
+    explicit TLines(TRichEdit& view);
+    ~TLines();
+    TLines(const TLines&) = delete;
+    TLines& operator=(const TLines&) = delete;
+
+    // Empties the view, at the latest when the event loop next turns.
+    void Clear();
+    // Throws LineInsertionError, adding nothing of the line, when it does not fit.
+    void Add(std::string_view line);
+    // Hands the lines still waiting to the view now.
+    void Flush();
+
+    // Flushes every lines object with lines waiting, before an error box covers their views.
+    static void FlushAll();
+
+private:
+    void AskFlush();
+
+    TRichEdit& view_;
+    std::u16string pending_;
+    bool flushAsked_ = false;
+    bool replace_ = false; // the next flush replaces the view's text rather than adding to it
+    TLineBudget budget_;   // the view with the pending lines
+};
+
+} // namespace forms

@@ -88,11 +88,15 @@ TEST(Expansion, EmptiedKeyZeroSilencesEveryNonDigit) {
     EXPECT_EQ(Expand("23 ", table), Lines{});
     EXPECT_EQ(Expand("23", table).size(), 9U);
 
-    // Long numbers are scanned in blocks: a single non-digit must count wherever it stands.
-    for (std::size_t at = 0; at < 200; ++at) {
-        std::string number(200, '2');
-        number[at] = '\xE9';
-        EXPECT_TRUE(SpellsNothing(number, table)) << "non-digit at " << at;
+    // Long numbers are scanned in blocks: a single non-digit must count wherever it stands,
+    // the bytes next to "0" and "9" among them.
+    for (const char nonDigit : {'\xE9', '/', ':'}) {
+        for (std::size_t at = 0; at < 200; ++at) {
+            std::string number(200, '2');
+            number[at] = nonDigit;
+            EXPECT_TRUE(SpellsNothing(number, table)) << nonDigit << " at " << at;
+        }
+        EXPECT_EQ(Expand(std::string("2") + nonDigit, table), Lines{}) << nonDigit;
     }
     EXPECT_FALSE(SpellsNothing(std::string(200, '2'), table));
 }

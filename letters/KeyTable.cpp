@@ -1,6 +1,7 @@
 #include "letters/KeyTable.h"
 
 #include <stdexcept>
+#include <string>
 
 namespace letters {
 
@@ -43,7 +44,7 @@ std::string_view ReadEntry(const TKeyTable& table, std::size_t key) {
 void ReplaceEntry(TKeyTable& table, std::size_t key, std::string_view text) {
     TKeyEntry& entry = table.at(key);
     if (text.size() > MaxLetters) {
-        throw std::length_error("A key holds at most 5 letters");
+        throw std::length_error("A key holds at most " + std::to_string(MaxLetters) + " letters");
     }
     Store(entry, text, AsciiUpper);
 }

@@ -1,5 +1,5 @@
-#include "forms/qt/Application.h"
-#include "forms/qt/RichEdit.h"
+#include "forms/Application.h"
+#include "forms/qt/NativeForm.h"
 #include "window/Unit1.h"
 
 #include <QApplication>
@@ -53,11 +53,11 @@ void Settle(QPlainTextEdit& view) {
 
 struct ShownWindow {
     ShownWindow() {
-        form.show();
+        form.Show();
         QCoreApplication::processEvents();
     }
     template <typename Widget> Widget& Find(const char* name) {
-        return *form.findChild<Widget*>(QString::fromLatin1(name));
+        return *forms::qt::WindowOf(form).findChild<Widget*>(QString::fromLatin1(name));
     }
     TForm1 form;
     QPlainTextEdit& memo = Find<QPlainTextEdit>("Memo1");
@@ -104,7 +104,7 @@ void BM_PlainViewSameText(benchmark::State& state, std::string number) {
     window.process.click();
     Settle(window.memo);
     const QString text = window.memo.toPlainText();
-    QPlainTextEdit plain(&window.form);
+    QPlainTextEdit plain(&forms::qt::WindowOf(window.form));
     plain.setGeometry(window.memo.geometry());
     plain.show();
     for (auto _ : state) {
@@ -240,7 +240,7 @@ void BM_PasteIntoTheNumberBox(benchmark::State& state) {
 // The floor: a bare line edit of the same size and font.
 void BM_PasteIntoABareLineEdit(benchmark::State& state) {
     ShownWindow window;
-    QLineEdit bare(&window.form);
+    QLineEdit bare(&forms::qt::WindowOf(window.form));
     bare.setGeometry(window.number.geometry());
     bare.setMaxLength(window.number.maxLength());
     bare.show();
@@ -264,17 +264,21 @@ protected:
     }
 };
 
-std::unique_ptr<QWidget> BareWindow() {
+// A window, and whatever owns it.
+using WindowHolder = std::shared_ptr<QWidget>;
+
+WindowHolder BareWindow() {
     // The least a window with a text view costs.
-    auto window = std::make_unique<QWidget>();
+    auto window = std::make_shared<QWidget>();
     window->resize(310, 619);
     auto* view = new QPlainTextEdit(window.get());
     view->setGeometry(72, 128, 233, 377);
     return window;
 }
 
-std::unique_ptr<QWidget> QuorlexWindow() {
-    return std::make_unique<TForm1>();
+WindowHolder QuorlexWindow() {
+    auto form = std::make_shared<TForm1>();
+    return {form, &forms::qt::WindowOf(*form)};
 }
 
 void ShowUntilFirstPaint(QWidget& window) {
@@ -410,7 +414,7 @@ BENCHMARK_CAPTURE(BM_StartUpInstructions, bare_window, "bare")
 #endif
 
 // The window alone, in a running application: what its thirty-odd controls and the banner cost.
-void BM_WindowToFirstPaint(benchmark::State& state, std::unique_ptr<QWidget> (*make)()) {
+void BM_WindowToFirstPaint(benchmark::State& state, WindowHolder (*make)()) {
     for (auto _ : state) {
         auto window = make();
         ShowUntilFirstPaint(*window);

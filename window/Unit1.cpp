@@ -25,9 +25,9 @@ TForm1::TForm1()
                     {9, &Find<forms::TEdit>("Edit10")},
                     {0, &Find<forms::TEdit>("Edit11")}}}
     , memoLines_(Memo1) {
-    forms::OnClick(Button1, *this, [this] { Button1Click(); });
-    forms::OnClick(Button12, *this, [this] { Button12Click(); });
-    forms::OnClick(Button13, *this, [this] { Button13Click(); });
+    forms::OnClick(Button1, [this] { Button1Click(); });
+    forms::OnClick(Button12, [this] { Button12Click(); });
+    forms::OnClick(Button13, [this] { Button13Click(); });
     FormCreate();
 }
 

@@ -3,6 +3,7 @@
 #include "forms/Controls.h"
 #include "forms/Form.h"
 #include "forms/Lines.h"
+#include "forms/RichEdit.h"
 #include "letters/KeyTable.h"
 
 #include <array>

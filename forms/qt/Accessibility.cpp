@@ -1,20 +1,20 @@
 #include "forms/qt/Accessibility.h"
 
-#include "forms/qt/Form.h"
-#include "forms/qt/Panel.h"
+#include "forms/qt/FormWindow.h"
+#include "forms/qt/PanelWidget.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 
-namespace forms {
+namespace forms::qt {
 
 namespace {
 
 QAccessibleInterface* LayerAccessible(const QString&, QObject* object) {
-    if (auto* form = qobject_cast<TForm*>(object)) {
+    if (auto* form = qobject_cast<TFormWindow*>(object)) {
         return new QAccessibleWidget(form, QAccessible::Window);
     }
-    if (auto* panel = qobject_cast<TPanel*>(object)) {
+    if (auto* panel = qobject_cast<TPanelWidget*>(object)) {
         return new QAccessibleWidget(panel, QAccessible::Grouping);
     }
     return nullptr;
@@ -30,4 +30,4 @@ void InstallAccessibility() {
     (void)installed;
 }
 
-} // namespace forms
+} // namespace forms::qt

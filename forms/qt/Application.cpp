@@ -1,7 +1,9 @@
-#include "forms/qt/Application.h"
+// The application object over the toolkit's own.
+#include "forms/Application.h"
 
-#include "forms/ErrorText.h"
 #include "forms/qt/Accessibility.h"
+#include "forms/qt/NativeApplication.h"
+#include "forms/qt/NativeForm.h"
 #include "forms/qt/Unicode.h"
 
 #include <QCoreApplication>
@@ -16,8 +18,6 @@
 #include <vector>
 
 namespace forms {
-
-TApplication* TApplication::instance_ = nullptr;
 
 namespace {
 
@@ -69,12 +69,16 @@ void PassOnStartUpMessages(QtMessageHandler handler) {
 
 } // namespace
 
+TApplication::TNative::TNative(int argc, char** argv)
+    : argv{argc > 0 && argv[0] != nullptr ? argv[0] : fallbackName, nullptr}
+    , toolkitHandler(HoldStartUpMessages())
+    , qt(this->argc, this->argv.data()) {
+    PassOnStartUpMessages(toolkitHandler);
+    qt::InstallAccessibility();
+}
+
 TApplication::TApplication(int argc, char** argv)
-    : qtArgv_{argc > 0 && argv[0] != nullptr ? argv[0] : fallbackName, nullptr}
-    , toolkitHandler_(HoldStartUpMessages())
-    , qt_(qtArgc_, qtArgv_.data()) {
-    PassOnStartUpMessages(toolkitHandler_);
-    InstallAccessibility();
+    : native_(std::make_unique<TNative>(argc, argv)) {
     instance_ = this;
 }
 
@@ -85,33 +89,22 @@ TApplication::~TApplication() {
 
 void TApplication::SetTitle(std::string_view title) {
     title_ = title;
-    QApplication::setApplicationName(ToUnicode(title));
+    QApplication::setApplicationName(qt::ToUnicode(title));
 }
 
 void TApplication::SetDesktopEntry(std::string_view id) {
-    QGuiApplication::setDesktopFileName(ToUnicode(id));
+    QGuiApplication::setDesktopFileName(qt::ToUnicode(id));
 }
 
 int TApplication::Run() {
     if (mainForm_) {
-        mainForm_->setWindowIconText(ToUnicode(title_)); // what task bars show
-        mainForm_->show();
+        qt::WindowOf(*mainForm_).setWindowIconText(qt::ToUnicode(title_)); // what task bars show
+        mainForm_->Show();
     }
     return QApplication::exec();
 }
 
-void TApplication::HandleException(std::exception_ptr error) noexcept {
-    const std::string message = MessageOf(error);
-    if (instance_ == nullptr) {
-        ShowErrorBox({}, message);
-    } else if (instance_->onException_) {
-        instance_->onException_(message);
-    } else {
-        ShowErrorBox(instance_->Title(), message);
-    }
-}
-
-void TApplication::ShowErrorBox(std::string_view title, std::string_view message) {
+void TApplication::ShowErrorBox(const std::string& caption, const std::string& text) {
     // The box belongs to the window it covers; the box itself, once hidden, may still be the
     // toolkit's active window, so only a live top-level window other than the box will do.
     static QPointer<QMessageBox> box;
@@ -122,9 +115,7 @@ void TApplication::ShowErrorBox(std::string_view title, std::string_view message
     if (!QApplication::topLevelWidgets().contains(window)) {
         window = nullptr;
     }
-    // What the handler did before it failed reaches the screen before the box covers it: the
-    // queued edits arrive, and the window is laid out and painted now.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    // The lines are in their views; the window is laid out and painted now.
     if (window != nullptr) {
         window->repaint();
     }
@@ -133,8 +124,8 @@ void TApplication::ShowErrorBox(std::string_view title, std::string_view message
         delete box;
         box = new QMessageBox(QMessageBox::Critical, {}, {}, QMessageBox::Ok, window);
     }
-    box->setWindowTitle(ToUnicode(title));
-    box->setText(ToUnicode(ErrorText(message)));
+    box->setWindowTitle(qt::ToUnicode(caption));
+    box->setText(qt::ToUnicode(text));
     if (window != nullptr) {
         box->setFont(window->font()); // the window's dialog font
     }

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <cstring>
 
-namespace forms {
+namespace forms::qt {
 
 namespace {
 
@@ -110,4 +110,4 @@ QImage IconImage(QByteArrayView file) {
     return image;
 }
 
-} // namespace forms
+} // namespace forms::qt

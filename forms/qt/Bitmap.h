@@ -5,7 +5,7 @@
 
 class QLabel;
 
-namespace forms {
+namespace forms::qt {
 
 // The program's own pictures, read without the toolkit's image-format machinery, whose plugin
 // look-up and general readers cost more at start-up than the rest of the banner and icon
@@ -24,4 +24,4 @@ void ShowStretched(QLabel& image, QByteArrayView picture, QByteArrayView stretch
 // The first image of a Windows icon file with a 4-bit palette and a transparency mask.
 [[nodiscard]] QImage IconImage(QByteArrayView file);
 
-} // namespace forms
+} // namespace forms::qt

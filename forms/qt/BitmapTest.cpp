@@ -7,7 +7,7 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
-namespace forms {
+namespace forms::qt {
 namespace {
 
 QImage Decoded(const QByteArray& file) {
@@ -55,4 +55,4 @@ TEST(Bitmap, OtherFilesGoToTheGeneralReader) {
 }
 
 } // namespace
-} // namespace forms
+} // namespace forms::qt

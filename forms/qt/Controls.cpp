@@ -1,23 +1,76 @@
 #include "forms/qt/Controls.h"
 
+#include "forms/qt/TextRule.h"
 #include "forms/qt/Unicode.h"
 
-namespace forms {
+#include <climits>
+#include <stdexcept>
 
-std::string Text(const QLineEdit& edit) {
-    return FromUnicode(edit.text());
+namespace forms::qt {
+
+QWidget& WidgetOf(const TControl& control) {
+    if (const auto* widget = dynamic_cast<const TWidgetControl*>(&control)) {
+        return widget->Widget();
+    }
+    throw std::logic_error("not a control of the Qt back end: " + control.Name());
 }
 
-void SetText(QLineEdit& edit, std::string_view text) {
-    edit.setText(ToUnicode(text));
+namespace {
+
+std::string NameOf(const QWidget& widget) {
+    return widget.objectName().toStdString();
 }
 
-void SetCaption(QAbstractButton& button, std::string_view caption) {
-    button.setText(ToUnicode(caption));
+} // namespace
+
+TPlainControl::TPlainControl(QWidget& widget)
+    : TControl(NameOf(widget))
+    , TWidgetControl(widget) {}
+
+void TPlainControl::SetEnabled(bool enabled) {
+    Widget().setEnabled(enabled);
 }
 
-void SetEnabled(QWidget& control, bool enabled) {
-    control.setEnabled(enabled);
+TEditControl::TEditControl(QLineEdit& edit)
+    : TEdit(NameOf(edit))
+    , TWidgetControl(edit)
+    , edit_(edit) {
+    ApplyTextRule(edit_);
 }
 
-} // namespace forms
+void TEditControl::SetEnabled(bool enabled) {
+    edit_.setEnabled(enabled);
+}
+
+std::string TEditControl::Text() const {
+    return FromUnicode(edit_.text());
+}
+
+void TEditControl::SetText(std::string_view text) {
+    edit_.setText(ToUnicode(text));
+}
+
+int TEditControl::MaxLength() const {
+    const int characters = qt::MaxLength(edit_);
+    return characters == INT_MAX ? 0 : characters;
+}
+
+TButtonControl::TButtonControl(QAbstractButton& button)
+    : TButton(NameOf(button))
+    , TWidgetControl(button)
+    , button_(button) {}
+
+void TButtonControl::SetEnabled(bool enabled) {
+    button_.setEnabled(enabled);
+}
+
+void TButtonControl::SetCaption(std::string_view caption) {
+    button_.setText(ToUnicode(caption));
+}
+
+void TButtonControl::AddClick(std::function<void()> handler) {
+    QObject::connect(&button_, &QAbstractButton::clicked, &button_,
+                     [handler = std::move(handler)] { handler(); });
+}
+
+} // namespace forms::qt

@@ -1,32 +1,65 @@
 #pragma once
 
-#include "forms/qt/Application.h"
+#include "forms/Controls.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
-#include <QPushButton>
+#include <QWidget>
 
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
-namespace forms {
+// The layer's controls over the toolkit's widgets. The form's widget tree owns the widgets; a
+// control lives as long as its form, and so no longer than its widget.
+namespace forms::qt {
 
-using TEdit = QLineEdit;
-using TButton = QPushButton;
+// What every control of this back end is: the widget it stands for.
+class TWidgetControl {
+public:
+    explicit TWidgetControl(QWidget& widget)
+        : widget_(widget) {}
+    virtual ~TWidgetControl() = default;
+    [[nodiscard]] QWidget& Widget() const noexcept { return widget_; }
 
-// An edit box's text in the program's code page.
-[[nodiscard]] std::string Text(const QLineEdit& edit);
-// Cut to the box's maximum length, as typing and pasting are.
-void SetText(QLineEdit& edit, std::string_view text);
+private:
+    QWidget& widget_;
+};
 
-void SetCaption(QAbstractButton& button, std::string_view caption);
-void SetEnabled(QWidget& control, bool enabled);
+// The widget behind a control of this back end.
+[[nodiscard]] QWidget& WidgetOf(const TControl& control);
 
-// Runs the handler on every click, inside the application's error display.
-template <typename Handler>
-void OnClick(QAbstractButton& button, QObject& context, Handler handler) {
-    QObject::connect(&button, &QAbstractButton::clicked, &context,
-                     [handler = std::move(handler)] { Guarded(handler); });
-}
+// A label, a panel or a picture: nothing the window asks of it but its place.
+class TPlainControl final : public TControl, public TWidgetControl {
+public:
+    explicit TPlainControl(QWidget& widget);
+    void SetEnabled(bool enabled) override;
+};
 
-} // namespace forms
+class TEditControl final : public TEdit, public TWidgetControl {
+public:
+    // The box under its text rule (TextRule.h), with the maximum length it was given read as
+    // characters.
+    explicit TEditControl(QLineEdit& edit);
+    void SetEnabled(bool enabled) override;
+    [[nodiscard]] std::string Text() const override;
+    void SetText(std::string_view text) override;
+    [[nodiscard]] int MaxLength() const override;
+
+private:
+    QLineEdit& edit_;
+};
+
+class TButtonControl final : public TButton, public TWidgetControl {
+public:
+    explicit TButtonControl(QAbstractButton& button);
+    void SetEnabled(bool enabled) override;
+    void SetCaption(std::string_view caption) override;
+    void AddClick(std::function<void()> handler) override;
+
+private:
+    QAbstractButton& button_;
+};
+
+} // namespace forms::qt

@@ -3,7 +3,7 @@
 #include <QEvent>
 #include <QPainter>
 
-namespace forms {
+namespace forms::qt {
 
 TFocusFrame::TFocusFrame(QWidget& target)
     : QWidget(&target)
@@ -47,4 +47,4 @@ void TFocusFrame::paintEvent(QPaintEvent*) {
     painter.fillRect(outer.right() - Thickness + 1, outer.y(), Thickness, outer.height(), colour);
 }
 
-} // namespace forms
+} // namespace forms::qt

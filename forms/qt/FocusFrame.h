@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-namespace forms {
+namespace forms::qt {
 
 // A frame in the style's highlight colour around a control while it has the keyboard focus, for
 // controls whose style shows no focus of its own (text views). It lies over the control's own
@@ -21,4 +21,4 @@ private:
     QWidget& target_;
 };
 
-} // namespace forms
+} // namespace forms::qt

@@ -1,119 +1,95 @@
-#include "forms/qt/Form.h"
+// The form of this back end: the window uic's builder fills, and a control for each of the
+// widgets the description placed on it.
+#include "forms/Form.h"
 
+#include "forms/qt/Controls.h"
 #include "forms/qt/FocusFrame.h"
-#include "forms/qt/TextRule.h"
+#include "forms/qt/NativeForm.h"
+#include "forms/qt/PanelWidget.h"
+#include "forms/qt/RichEditControl.h"
 
-#include <QFont>
-#include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPalette>
 #include <QPlainTextEdit>
-#include <QScreen>
-#include <QStringList>
+#include <QPushButton>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextOption>
-
-#include <algorithm>
 
 namespace forms {
 
 namespace {
 
-QFont DialogFont() {
-    // Designed for the 8-point dialog font at 96 dpi; on systems without it, the nearest
-    // metrics come from DejaVu Sans Condensed, then Liberation Sans. Naming a family that is not
-    // installed sends every lookup of the font through the font system's substitutions, which
-    // costs start-up more than the rest of the window's text, so only installed ones are named.
-    QStringList families;
-    const QStringList installed = QFontDatabase::families();
-    for (const QString& family :
-         {QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans Condensed"),
-          QStringLiteral("Liberation Sans")}) {
-        if (installed.contains(family, Qt::CaseInsensitive)) {
-            families << family;
-        }
+// The widgets the description placed: on the window or on one of its panels, not the parts
+// that widgets make of themselves.
+bool Placed(const QWidget& widget, const QWidget& window) {
+    const QWidget* parent = widget.parentWidget();
+    return !widget.objectName().isEmpty() &&
+           (parent == &window || qobject_cast<const qt::TPanelWidget*>(parent) != nullptr);
+}
+
+std::unique_ptr<TControl> ControlFor(QWidget& widget) {
+    if (auto* view = qobject_cast<qt::TRichEditWidget*>(&widget)) {
+        return std::make_unique<qt::TRichEditControl>(*view);
     }
-    QFont font;
-    if (!families.isEmpty()) {
-        font.setFamilies(families);
+    if (auto* edit = qobject_cast<QLineEdit*>(&widget)) {
+        return std::make_unique<qt::TEditControl>(*edit);
     }
-    font.setPixelSize(11);
-    font.setStyleHint(QFont::SansSerif);
-    return font;
+    if (auto* button = qobject_cast<QPushButton*>(&widget)) {
+        return std::make_unique<qt::TButtonControl>(*button);
+    }
+    return std::make_unique<qt::TPlainControl>(widget);
 }
 
 } // namespace
 
-TForm::TForm(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                          Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint) {
-    setFont(DialogFont());
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, colours.color(QPalette::Button));
-    setPalette(colours);
-    setAutoFillBackground(true);
-}
-
-TForm::TForm(const TFormDescription& description, QWidget* parent)
-    : TForm(parent) {
-    description.setUp(*this);
-    for (QLabel* label : findChildren<QLabel*>()) {
+TForm::TForm(const TFormDescription& description)
+    : native_(std::make_unique<TNative>()) {
+    qt::TFormWindow& window = *(native_->window = std::make_unique<qt::TFormWindow>());
+    description.setUp(window);
+    for (QWidget* widget : window.findChildren<QWidget*>()) {
+        if (Placed(*widget, window)) {
+            controls_.push_back(ControlFor(*widget));
+        }
+    }
+    // Labels take the size of their caption, whatever the font's metrics.
+    for (QLabel* label : window.findChildren<QLabel*>()) {
         if (label->pixmap().isNull()) {
             label->adjustSize();
         }
     }
-    for (QLineEdit* edit : findChildren<QLineEdit*>()) {
-        ApplyTextRule(*edit);
-    }
-    for (QTextEdit* view : findChildren<QTextEdit*>()) {
+    for (QTextEdit* view : window.findChildren<QTextEdit*>()) {
         if (view->property("paragraphAlignment").toString() == QStringLiteral("center")) {
             QTextOption centred(Qt::AlignHCenter);
             centred.setWrapMode(QTextOption::WordWrap);
             view->document()->setDefaultTextOption(centred);
         }
     }
-    for (QAbstractScrollArea* view : findChildren<QAbstractScrollArea*>()) {
+    // Text views show no focus of their own in most styles.
+    for (QAbstractScrollArea* view : window.findChildren<QAbstractScrollArea*>()) {
         if (qobject_cast<QPlainTextEdit*>(view) != nullptr ||
             qobject_cast<QTextEdit*>(view) != nullptr) {
-            new TFocusFrame(*view); // owned by the view
+            new qt::TFocusFrame(*view); // owned by the view
         }
     }
+}
+
+TForm::~TForm() = default;
+
+int TForm::OuterWidth() const {
+    return native_->window->OuterWidth();
 }
 
 void TForm::SetOuterWidth(int outerWidth) {
-    setFixedSize(outerWidth - FrameWidth, height());
-    static const char* const clipped = "quorlexClipped"; // hidden here, not by anyone else
-    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (child->isWindow()) {
-            continue;
-        }
-        const bool outside = child->x() >= width();
-        if (outside && !child->isHidden()) {
-            child->hide();
-            child->setProperty(clipped, true);
-        } else if (!outside && child->property(clipped).toBool()) {
-            child->setProperty(clipped, {});
-            child->show();
-        }
-    }
+    native_->window->SetOuterWidth(outerWidth);
 }
 
-void TForm::setVisible(bool visible) {
-    if (visible && !placed_) {
-        placed_ = true;
-        if (const QScreen* screen = this->screen()) {
-            move(CentredPosition(screen->availableGeometry(), size()));
-        }
-    }
-    QWidget::setVisible(visible);
+void TForm::Show() {
+    native_->window->show();
 }
 
-QPoint CentredPosition(const QRect& available, const QSize& size) {
-    return {available.left() + std::max(0, (available.width() - size.width()) / 2),
-            available.top() + std::max(0, (available.height() - size.height()) / 2)};
+void TForm::Close() {
+    native_->window->close();
 }
 
 } // namespace forms

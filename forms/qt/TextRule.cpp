@@ -1,40 +1,24 @@
 #include "forms/qt/TextRule.h"
 
+#include "forms/Characters.h"
+
 #include <QLineEdit>
 
 #include <algorithm>
 #include <climits>
 
-namespace forms {
+namespace forms::qt {
 
 namespace {
 
-qsizetype CountCharacters(QStringView text) {
-    qsizetype count = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (!(text[i].isLowSurrogate() && i > 0 && text[i - 1].isHighSurrogate())) {
-            ++count;
-        }
-    }
-    return count;
+std::u16string_view View(const QString& text) {
+    return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
 }
 
-// The unit index at which `characters` characters before `end` begin.
-qsizetype StepBack(QStringView text, qsizetype end, qsizetype characters) {
-    while (characters > 0 && end > 0) {
-        --end;
-        if (text[end].isLowSurrogate() && end > 0 && text[end - 1].isHighSurrogate()) {
-            --end;
-        }
-        --characters;
-    }
-    return end;
-}
-
-qsizetype FirstLineBreak(QStringView text) {
-    const auto found =
-        std::find_if(text.begin(), text.end(), [](QChar c) { return c == u'\r' || c == u'\n'; });
-    return found == text.end() ? -1 : found - text.begin();
+qsizetype FirstLineBreak(const QString& text) {
+    const std::u16string_view all = View(text);
+    const std::size_t line = FirstLine(all).size();
+    return line == all.size() ? -1 : static_cast<qsizetype>(line);
 }
 
 } // namespace
@@ -59,15 +43,18 @@ QValidator::State TTextRule::validate(QString& input, int& cursor) const {
     }
     // A text has at least as many units as characters, so most texts need no count.
     if (input.size() > maxCharacters_) {
-        const qsizetype excess = CountCharacters(input) - maxCharacters_;
-        if (excess > 0) {
+        const auto limit = static_cast<std::size_t>(maxCharacters_);
+        const std::size_t characters = CountCharacters(View(input));
+        if (characters > limit) {
             // What was just inserted ends at the cursor: drop its tail.
-            const qsizetype from = StepBack(input, cursor, excess);
+            const auto from = static_cast<qsizetype>(
+                StepBack(View(input), static_cast<std::size_t>(cursor), characters - limit));
             input.remove(from, cursor - from);
             cursor = static_cast<int>(from);
-            const qsizetype still = CountCharacters(input) - maxCharacters_;
-            if (still > 0) {
-                input.truncate(StepBack(input, input.size(), still));
+            const std::size_t still = CountCharacters(View(input));
+            if (still > limit) {
+                input.truncate(static_cast<qsizetype>(
+                    StepBack(View(input), static_cast<std::size_t>(input.size()), still - limit)));
                 cursor = std::min(cursor, static_cast<int>(input.size()));
             }
         }
@@ -87,4 +74,4 @@ int MaxLength(const QLineEdit& edit) {
     return rule != nullptr ? rule->MaxCharacters() : edit.maxLength();
 }
 
-} // namespace forms
+} // namespace forms::qt

@@ -4,7 +4,7 @@
 
 class QLineEdit;
 
-namespace forms {
+namespace forms::qt {
 
 // What a single-line edit box lets in, however the text arrives: typed, pasted, dropped or set.
 // It holds no line break: of a text with line breaks, only the first line goes in.
@@ -29,4 +29,4 @@ void ApplyTextRule(QLineEdit& edit);
 // The box's maximum length in characters.
 [[nodiscard]] int MaxLength(const QLineEdit& edit);
 
-} // namespace forms
+} // namespace forms::qt

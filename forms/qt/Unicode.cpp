@@ -2,7 +2,7 @@
 
 #include "forms/Cp1252.h"
 
-namespace forms {
+namespace forms::qt {
 
 void AppendUnicode(QString& out, std::string_view text) {
     const qsizetype start = out.size();
@@ -24,4 +24,4 @@ std::string FromUnicode(QStringView text) {
         {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())});
 }
 
-} // namespace forms
+} // namespace forms::qt

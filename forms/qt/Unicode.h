@@ -7,7 +7,7 @@
 #include <string_view>
 
 // The code page's conversions (forms/Cp1252.h) for the toolkit's strings.
-namespace forms {
+namespace forms::qt {
 
 [[nodiscard]] QString ToUnicode(std::string_view text);
 
@@ -16,4 +16,4 @@ void AppendUnicode(QString& out, std::string_view text);
 
 [[nodiscard]] std::string FromUnicode(QStringView text);
 
-} // namespace forms
+} // namespace forms::qt

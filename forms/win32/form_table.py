@@ -15,10 +15,10 @@ KINDS = {
     "QLabel": "Label",
     "QLineEdit": "Edit",
     "QPushButton": "Button",
-    "forms::TRichEdit": "RichEdit",
+    "forms::qt::TRichEditWidget": "RichEdit",
     "QPlainTextEdit": "RichEdit",
     "QTextEdit": "RichEdit",
-    "forms::TPanel": "Panel",
+    "forms::qt::TPanelWidget": "Panel",
     "QFrame": "Panel",
 }
 

@@ -4,6 +4,7 @@
 #include "ui_Unit1.h"
 
 #include "forms/qt/Bitmap.h"
+#include "forms/qt/NativeForm.h"
 #include "resources/Resources.h"
 
 #include <QIcon>
@@ -16,8 +17,8 @@ void SetUpUnit1(QWidget& form) {
     ui.setupUi(&form);
     // The banner (Image1 stretches it to its frame) and the icon come from the program's own
     // resources; see forms/qt/Bitmap.h for why they are read there rather than by the form.
-    forms::ShowStretched(*ui.Image1, resources::Banner(), resources::StretchedBanner());
-    form.setWindowIcon(QIcon(QPixmap::fromImage(forms::IconImage(resources::Icon()))));
+    forms::qt::ShowStretched(*ui.Image1, resources::Banner(), resources::StretchedBanner());
+    form.setWindowIcon(QIcon(QPixmap::fromImage(forms::qt::IconImage(resources::Icon()))));
     ui.Edit1->setFocus();
 }
 

@@ -1,12 +1,16 @@
-#include "forms/qt/Application.h"
+#include "forms/Application.h"
+#include "forms/qt/testing/ErrorBoxListener.h"
 
+#include <QByteArray>
 #include <gtest/gtest.h>
 
-// Widget tests run the real widgets without a display.
+// The tests run the real widgets without a display, under the application object the program
+// has, titled as the program is.
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     forms::TApplication application(argc, argv);
     application.SetTitle("Quorlex");
+    const forms::qt::testing::TErrorBoxListener boxes;
     return RUN_ALL_TESTS();
 }

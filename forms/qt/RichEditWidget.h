@@ -1,21 +1,24 @@
 #pragma once
 
+#include "forms/Capacity.h"
+
 #include <QPlainTextEdit>
 
 #include <cstddef>
 
-namespace forms {
+namespace forms::qt {
 
 // An editable, word-wrapped text view with the fixed text capacity of the rich-text control it
 // stands in for: every line counts its characters plus one for its break. Typing past the
 // capacity adds nothing, and a paste or drop is cut to what fits.
-class TRichEdit : public QPlainTextEdit {
+class TRichEditWidget : public QPlainTextEdit {
+    Q_OBJECT
+
 public:
-    static constexpr std::size_t DefaultCapacity = 65'536;
     // A run this long with no place to break is laid out breaking anywhere (see FitWrapMode).
     static constexpr qsizetype LongUnbrokenRun = 1'024;
 
-    explicit TRichEdit(QWidget* parent = nullptr);
+    explicit TRichEditWidget(QWidget* parent = nullptr);
 
     [[nodiscard]] std::size_t Capacity() const noexcept { return capacity_; }
     void SetCapacity(std::size_t capacity) noexcept { capacity_ = capacity; }
@@ -39,7 +42,7 @@ private:
     void FitWrapMode();
     void SetWrapMode(bool breakAnywhere);
 
-    std::size_t capacity_ = DefaultCapacity;
+    std::size_t capacity_ = forms::DefaultCapacity;
 };
 
-} // namespace forms
+} // namespace forms::qt

@@ -1,4 +1,4 @@
-#include "forms/qt/RichEdit.h"
+#include "forms/qt/RichEditWidget.h"
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -9,25 +9,23 @@
 
 #include <algorithm>
 
-namespace forms {
+namespace forms::qt {
 
-TRichEdit::TRichEdit(QWidget* parent)
+TRichEditWidget::TRichEditWidget(QWidget* parent)
     : QPlainTextEdit(parent) {
     connect(document(), &QTextDocument::contentsChange, this, [this] { FitWrapMode(); });
 }
 
-std::size_t TRichEdit::Size() const {
+std::size_t TRichEditWidget::Size() const {
     // A document counts one separator per line; an empty one still holds one empty line, which
     // counts for nothing.
     const QTextDocument& text = *document();
     return text.isEmpty() ? 0 : static_cast<std::size_t>(text.characterCount());
 }
 
-qsizetype TRichEdit::Room() const {
+qsizetype TRichEditWidget::Room() const {
     const auto selected = static_cast<std::size_t>(textCursor().selectedText().size());
-    // Whatever is left, the inserted text's last line needs its break.
-    const std::size_t kept = std::max<std::size_t>(Size() - std::min(selected, Size()), 1);
-    return kept >= capacity_ ? 0 : static_cast<qsizetype>(capacity_ - kept);
+    return static_cast<qsizetype>(RoomLeft(Size(), selected, capacity_));
 }
 
 namespace {
@@ -36,7 +34,7 @@ bool HasLongUnbrokenRun(QStringView text) {
     qsizetype run = 0;
     for (const QChar c : text) {
         run = c.isSpace() ? 0 : run + 1;
-        if (run > TRichEdit::LongUnbrokenRun) {
+        if (run > TRichEditWidget::LongUnbrokenRun) {
             return true;
         }
     }
@@ -45,12 +43,12 @@ bool HasLongUnbrokenRun(QStringView text) {
 
 } // namespace
 
-void TRichEdit::ReplaceText(const QString& text) {
+void TRichEditWidget::ReplaceText(const QString& text) {
     SetWrapMode(HasLongUnbrokenRun(text));
     setPlainText(text);
 }
 
-void TRichEdit::AppendText(const QString& text) {
+void TRichEditWidget::AppendText(const QString& text) {
     if (HasLongUnbrokenRun(text)) {
         SetWrapMode(true);
     }
@@ -59,7 +57,7 @@ void TRichEdit::AppendText(const QString& text) {
     cursor.insertText(text);
 }
 
-void TRichEdit::insertFromMimeData(const QMimeData* source) {
+void TRichEditWidget::insertFromMimeData(const QMimeData* source) {
     if (source == nullptr || !source->hasText()) {
         return;
     }
@@ -77,7 +75,7 @@ void TRichEdit::insertFromMimeData(const QMimeData* source) {
     }
 }
 
-void TRichEdit::keyPressEvent(QKeyEvent* event) {
+void TRichEditWidget::keyPressEvent(QKeyEvent* event) {
     const bool lineBreak = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     const bool typed = !event->text().isEmpty() && event->text().front().isPrint() &&
                        !(event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier));
@@ -91,7 +89,7 @@ void TRichEdit::keyPressEvent(QKeyEvent* event) {
     QPlainTextEdit::keyPressEvent(event);
 }
 
-void TRichEdit::inputMethodEvent(QInputMethodEvent* event) {
+void TRichEditWidget::inputMethodEvent(QInputMethodEvent* event) {
     const qsizetype room = Room();
     if (event->commitString().size() > room) {
         QString commit = event->commitString().left(room);
@@ -113,7 +111,7 @@ void TRichEdit::inputMethodEvent(QInputMethodEvent* event) {
 // The view lays new text out before it reports the change, so whoever inserts a lot of text
 // sets the mode first (ReplaceText, AppendText, a paste); this catches up after typing and
 // deleting.
-void TRichEdit::FitWrapMode() {
+void TRichEditWidget::FitWrapMode() {
     if (document()->isEmpty()) {
         return; // replacing the text empties the view first: keep the mode for what comes next
     }
@@ -127,7 +125,7 @@ void TRichEdit::FitWrapMode() {
     SetWrapMode(longRun);
 }
 
-void TRichEdit::SetWrapMode(bool breakAnywhere) {
+void TRichEditWidget::SetWrapMode(bool breakAnywhere) {
     const auto mode =
         breakAnywhere ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere;
     if (wordWrapMode() != mode) {
@@ -135,4 +133,4 @@ void TRichEdit::SetWrapMode(bool breakAnywhere) {
     }
 }
 
-} // namespace forms
+} // namespace forms::qt

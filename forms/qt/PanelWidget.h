@@ -2,15 +2,15 @@
 
 #include <QFrame>
 
-namespace forms {
+namespace forms::qt {
 
 // A raised panel that groups controls; assistive technology sees it as a named group within the
 // window (see Accessibility.h).
-class TPanel : public QFrame {
+class TPanelWidget : public QFrame {
     Q_OBJECT
 
 public:
-    explicit TPanel(QWidget* parent = nullptr);
+    explicit TPanelWidget(QWidget* parent = nullptr);
 };
 
-} // namespace forms
+} // namespace forms::qt

@@ -1,0 +1,30 @@
+#pragma once
+
+namespace forms {
+
+// Positions and sizes in the form's pixels.
+struct TPoint {
+    int x = 0;
+    int y = 0;
+    friend bool operator==(const TPoint&, const TPoint&) = default;
+};
+
+struct TSize {
+    int width = 0;
+    int height = 0;
+    friend bool operator==(const TSize&, const TSize&) = default;
+};
+
+struct TRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    friend bool operator==(const TRect&, const TRect&) = default;
+};
+
+// The top-left corner that centres a window of the given outer size in the available area, but
+// never left of or above the area's edge, so that the title bar stays reachable.
+[[nodiscard]] TPoint CentredPosition(const TRect& available, TSize outer) noexcept;
+
+} // namespace forms

@@ -1,0 +1,82 @@
+#include "forms/qt/FormWindow.h"
+
+#include "forms/Geometry.h"
+
+#include <QFont>
+#include <QFontDatabase>
+#include <QPalette>
+#include <QScreen>
+#include <QStringList>
+
+namespace forms::qt {
+
+namespace {
+
+QFont DialogFont() {
+    // Designed for the 8-point dialog font at 96 dpi; on systems without it, the nearest
+    // metrics come from DejaVu Sans Condensed, then Liberation Sans. Naming a family that is not
+    // installed sends every lookup of the font through the font system's substitutions, which
+    // costs start-up more than the rest of the window's text, so only installed ones are named.
+    QStringList families;
+    const QStringList installed = QFontDatabase::families();
+    for (const QString& family :
+         {QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans Condensed"),
+          QStringLiteral("Liberation Sans")}) {
+        if (installed.contains(family, Qt::CaseInsensitive)) {
+            families << family;
+        }
+    }
+    QFont font;
+    if (!families.isEmpty()) {
+        font.setFamilies(families);
+    }
+    font.setPixelSize(11);
+    font.setStyleHint(QFont::SansSerif);
+    return font;
+}
+
+} // namespace
+
+TFormWindow::TFormWindow()
+    : QWidget(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowCloseButtonHint) {
+    setFont(DialogFont());
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, colours.color(QPalette::Button));
+    setPalette(colours);
+    setAutoFillBackground(true);
+}
+
+void TFormWindow::SetOuterWidth(int outerWidth) {
+    setFixedSize(outerWidth - FrameWidth, height());
+    static const char* const clipped = "quorlexClipped"; // hidden here, not by anyone else
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child->isWindow()) {
+            continue;
+        }
+        const bool outside = child->x() >= width();
+        if (outside && !child->isHidden()) {
+            child->hide();
+            child->setProperty(clipped, true);
+        } else if (!outside && child->property(clipped).toBool()) {
+            child->setProperty(clipped, {});
+            child->show();
+        }
+    }
+}
+
+void TFormWindow::setVisible(bool visible) {
+    if (visible && !placed_) {
+        placed_ = true;
+        if (const QScreen* screen = this->screen()) {
+            const QRect area = screen->availableGeometry();
+            const TPoint at = CentredPosition({area.x(), area.y(), area.width(), area.height()},
+                                              {width(), height()});
+            move(at.x, at.y);
+        }
+    }
+    QWidget::setVisible(visible);
+}
+
+} // namespace forms::qt

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QWidget>
+
+namespace forms::qt {
+
+// The top-level window of a form: fixed in size, framed as a dialog, in the dialog font the
+// layout was drawn for, and placed the first time it shows.
+class TFormWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    // What the dialog frame adds to the client area's width.
+    static constexpr int FrameWidth = 11;
+
+    TFormWindow();
+
+    [[nodiscard]] int OuterWidth() const { return width() + FrameWidth; }
+    // See TForm::SetOuterWidth.
+    void SetOuterWidth(int outerWidth);
+
+    // Places the window the first time it shows: before the window system has it, so that the
+    // position is the frame's, title bar included.
+    void setVisible(bool visible) override;
+
+private:
+    bool placed_ = false;
+};
+
+} // namespace forms::qt

@@ -1,8 +1,0 @@
-#include "forms/qt/Panel.h"
-
-namespace forms {
-
-TPanel::TPanel(QWidget* parent)
-    : QFrame(parent) {}
-
-} // namespace forms

@@ -1,0 +1,275 @@
+// The test probe on the toolkit: QTest's key and mouse events, the real clipboard, the widgets'
+// own state.
+#include "forms/testing/Probe.h"
+
+#include "forms/qt/Controls.h"
+#include "forms/qt/NativeForm.h"
+#include "forms/qt/testing/ErrorBoxListener.h"
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QScreen>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace forms::probe {
+
+namespace {
+
+std::u16string FromQString(const QString& text) {
+    return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
+}
+
+QString ToQString(std::u16string_view text) {
+    return QString(reinterpret_cast<const QChar*>(text.data()),
+                   static_cast<qsizetype>(text.size()));
+}
+
+TRect RectOf(const QRect& rect) {
+    return {rect.x(), rect.y(), rect.width(), rect.height()};
+}
+
+QWidget& Focused() {
+    QWidget* widget = QApplication::focusWidget();
+    if (widget == nullptr) {
+        throw std::logic_error("no control has the focus");
+    }
+    return *widget;
+}
+
+} // namespace
+
+void ProcessEvents() {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+void Later(std::function<void()> action) {
+    QTimer::singleShot(0, qApp, std::move(action));
+}
+
+void ShowActive(TForm& form) {
+    QWidget& window = qt::WindowOf(form);
+    form.Show();
+    QApplication::setActiveWindow(&window);
+    if (!QTest::qWaitForWindowActive(&window)) {
+        ADD_FAILURE() << "the form did not become the active window";
+    }
+}
+
+bool IsShowing(const TForm& form) {
+    return qt::WindowOf(form).isVisible();
+}
+
+std::u16string Caption(const TForm& form) {
+    return FromQString(qt::WindowOf(form).windowTitle());
+}
+
+TRect OuterFrame(const TForm& form) {
+    return RectOf(qt::WindowOf(form).frameGeometry());
+}
+
+TSize ClientSize(const TForm& form) {
+    const QSize size = qt::WindowOf(form).size();
+    return {size.width(), size.height()};
+}
+
+TRect AvailableArea(const TForm& form) {
+    return RectOf(qt::WindowOf(form).screen()->availableGeometry());
+}
+
+bool IsFixedDialog(const TForm& form) {
+    const QWidget& window = qt::WindowOf(form);
+    return window.minimumSize() == window.maximumSize() &&
+           !(window.windowFlags() &
+             (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)) &&
+           (window.windowFlags() & Qt::WindowCloseButtonHint);
+}
+
+TRect Geometry(const TControl& control) {
+    return RectOf(qt::WidgetOf(control).geometry());
+}
+
+bool IsShowing(const TControl& control) {
+    return qt::WidgetOf(control).isVisible();
+}
+
+bool IsEnabled(const TControl& control) {
+    return qt::WidgetOf(control).isEnabled();
+}
+
+std::u16string Caption(const TControl& control) {
+    QWidget& widget = qt::WidgetOf(control);
+    if (auto* button = qobject_cast<QAbstractButton*>(&widget)) {
+        return FromQString(button->text());
+    }
+    if (auto* label = qobject_cast<QLabel*>(&widget)) {
+        return FromQString(label->text());
+    }
+    throw std::logic_error(control.Name() + " has no caption");
+}
+
+std::u16string Shown(const TControl& control) {
+    ProcessEvents();
+    QWidget& widget = qt::WidgetOf(control);
+    if (auto* edit = qobject_cast<QLineEdit*>(&widget)) {
+        return FromQString(edit->text());
+    }
+    if (auto* view = qobject_cast<QPlainTextEdit*>(&widget)) {
+        return FromQString(view->toPlainText());
+    }
+    if (auto* view = qobject_cast<QTextEdit*>(&widget)) {
+        return FromQString(view->toPlainText());
+    }
+    throw std::logic_error(control.Name() + " shows no text");
+}
+
+std::string FocusedName(const TForm& form) {
+    const QWidget* focused = QApplication::focusWidget();
+    for (const auto& control : form.Controls()) {
+        if (&qt::WidgetOf(*control) == focused) {
+            return control->Name();
+        }
+    }
+    return {};
+}
+
+void Focus(TControl& control) {
+    QWidget& widget = qt::WidgetOf(control);
+    // As a click into it would, this brings its window back to the front first.
+    QApplication::setActiveWindow(widget.window());
+    widget.setFocus(Qt::MouseFocusReason);
+    if (QApplication::focusWidget() != &widget) {
+        ADD_FAILURE() << control.Name() << " did not take the focus";
+    }
+}
+
+void Press(TKey key) {
+    QWidget& widget = Focused();
+    switch (key) {
+    case TKey::Tab:
+        QTest::keyClick(&widget, Qt::Key_Tab);
+        break;
+    case TKey::Enter:
+        QTest::keyClick(&widget, Qt::Key_Return);
+        break;
+    case TKey::Backspace:
+        QTest::keyClick(&widget, Qt::Key_Backspace);
+        break;
+    case TKey::Delete:
+        QTest::keyClick(&widget, Qt::Key_Delete);
+        break;
+    case TKey::End:
+        QTest::keyClick(&widget, Qt::Key_End);
+        break;
+    case TKey::ShiftHome:
+        QTest::keyClick(&widget, Qt::Key_Home, Qt::ShiftModifier);
+        break;
+    }
+}
+
+void Click(TButton& button) {
+    QTest::mouseClick(&qt::WidgetOf(button), Qt::LeftButton);
+}
+
+void Type(std::u16string_view text) {
+    const QString all = ToQString(text);
+    for (qsizetype i = 0; i < all.size(); ++i) {
+        // A character beyond the Basic Multilingual Plane comes as one key with two units.
+        const qsizetype units = all[i].isHighSurrogate() && i + 1 < all.size() ? 2 : 1;
+        const QString typed = all.mid(i, units);
+        QTest::sendKeyEvent(QTest::Click, &Focused(), Qt::Key_unknown, typed, Qt::NoModifier);
+        i += units - 1;
+    }
+}
+
+void TypeOver(TControl& box, std::u16string_view text) {
+    Focus(box);
+    Press(TKey::End);
+    Press(TKey::ShiftHome);
+    if (text.empty()) {
+        Press(TKey::Delete);
+    } else {
+        Type(text);
+    }
+}
+
+void Select(TControl& control, std::size_t from, std::size_t to) {
+    QWidget& widget = qt::WidgetOf(control);
+    if (auto* edit = qobject_cast<QLineEdit*>(&widget)) {
+        const auto end = static_cast<int>(edit->text().size());
+        const int start = std::min(static_cast<int>(from), end);
+        edit->setSelection(start,
+                           std::min(static_cast<int>(std::min(to, std::size_t(end))), end) - start);
+        if (from == to || start == end) {
+            edit->setCursorPosition(start);
+        }
+        return;
+    }
+    if (auto* view = qobject_cast<QPlainTextEdit*>(&widget)) {
+        QTextCursor cursor = view->textCursor();
+        const int end = view->document()->characterCount() - 1;
+        cursor.setPosition(std::min(static_cast<int>(std::min(from, std::size_t(end))), end));
+        cursor.setPosition(std::min(static_cast<int>(std::min(to, std::size_t(end))), end),
+                           QTextCursor::KeepAnchor);
+        view->setTextCursor(cursor);
+        return;
+    }
+    throw std::logic_error(control.Name() + " has no text to select");
+}
+
+void Paste(std::u16string_view text) {
+    QApplication::clipboard()->setText(ToQString(text));
+    QTest::keyClick(&Focused(), Qt::Key_V, Qt::ControlModifier);
+}
+
+TSeenErrorBox WatchErrorBoxes(const std::function<void()>& action,
+                              const std::function<void()>& whenShown) {
+    TSeenErrorBox seen;
+    qt::testing::TErrorBoxListener::Watch watch([&seen, &whenShown](const QMessageBox& box) {
+        ++seen.shown;
+        seen.caption = FromQString(box.windowTitle());
+        seen.text = FromQString(box.text());
+        seen.errorIcon = box.icon() == QMessageBox::Critical;
+        seen.buttons = static_cast<int>(box.buttons().size());
+        if (whenShown) {
+            whenShown();
+        }
+    });
+    action();
+    return seen;
+}
+
+struct TPaintCount::TNative : QObject {
+    TNative(QWidget& painted, int& count)
+        : count_(count) {
+        painted.installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            ++count_;
+        }
+        return false;
+    }
+    int& count_;
+};
+
+TPaintCount::TPaintCount(TControl& control) {
+    QWidget& widget = qt::WidgetOf(control);
+    // A scroll area paints its text in its viewport.
+    auto* area = qobject_cast<QAbstractScrollArea*>(&widget);
+    native_ = std::make_unique<TNative>(area != nullptr ? *area->viewport() : widget, count_);
+}
+
+TPaintCount::~TPaintCount() = default;
+
+} // namespace forms::probe

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "forms/Controls.h"
+#include "forms/Form.h"
+#include "forms/Geometry.h"
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+// What a test does to a form and its controls, as a person at the keyboard and mouse does it,
+// and what it reads back, as a person sees it. Declared once for every back end; each back end
+// implements it on its own toolkit (forms/<back end>/testing/). Text is UTF-16, as typed and as
+// shown; the lines of a text view come joined by "\n" whatever the view keeps between them.
+namespace forms::probe {
+
+// Lets the event loop run until nothing is waiting: queued lines arrive, windows paint.
+void ProcessEvents();
+// Runs the action when the event loop next turns, a modal one included.
+void Later(std::function<void()> action);
+
+// Shows the form as the active window, the focus in its first control.
+void ShowActive(TForm& form);
+[[nodiscard]] bool IsShowing(const TForm& form);
+[[nodiscard]] std::u16string Caption(const TForm& form);
+// The window with its frame, in screen coordinates.
+[[nodiscard]] TRect OuterFrame(const TForm& form);
+[[nodiscard]] TSize ClientSize(const TForm& form);
+// The part of the form's screen that windows may take.
+[[nodiscard]] TRect AvailableArea(const TForm& form);
+// Neither the user nor the window system can resize it, minimise or maximise it.
+[[nodiscard]] bool IsFixedDialog(const TForm& form);
+
+// In the client area of the window or panel it lies on.
+[[nodiscard]] TRect Geometry(const TControl& control);
+// On screen: shown, and the window it lies in too.
+[[nodiscard]] bool IsShowing(const TControl& control);
+[[nodiscard]] bool IsEnabled(const TControl& control);
+// A button's or label's caption.
+[[nodiscard]] std::u16string Caption(const TControl& control);
+// The text an edit box or a text view shows, once the event loop has run.
+[[nodiscard]] std::u16string Shown(const TControl& control);
+// The control with the keyboard focus, by name; empty if it is none of the form's.
+[[nodiscard]] std::string FocusedName(const TForm& form);
+
+enum class TKey { Tab, Enter, Backspace, Delete, End, ShiftHome };
+
+void Focus(TControl& control);
+// A key pressed and released on the focused control, as the keyboard sends it through the
+// window's message loop.
+void Press(TKey key);
+void Click(TButton& button);
+// Types the text at the focused control's cursor, one character a key press.
+void Type(std::u16string_view text);
+// Focuses the box, selects its text from the keyboard (End, Shift+Home) and types over it.
+void TypeOver(TControl& box, std::u16string_view text);
+// Puts the cursor of an edit box or a text view at `from`, selecting up to `to` (UTF-16 units;
+// npos for the end).
+void Select(TControl& control, std::size_t from, std::size_t to);
+// Puts the text on the clipboard and pastes it into the focused control with Ctrl+V.
+void Paste(std::u16string_view text);
+
+// What a test saw of the modal error boxes an action showed. Each box is looked at the moment
+// it appears, before its own event loop turns (whenShown runs then, to look behind it), and is
+// then dismissed with its OK button. A box that appears outside WatchErrorBoxes fails the test
+// that showed it, with its text, and is dismissed the same way.
+struct TSeenErrorBox {
+    int shown = 0;
+    std::u16string caption;
+    std::u16string text;
+    bool errorIcon = false;
+    int buttons = 0;
+};
+[[nodiscard]] TSeenErrorBox WatchErrorBoxes(const std::function<void()>& action,
+                                            const std::function<void()>& whenShown = {});
+
+// Counts the times a control is painted while it lives.
+class TPaintCount {
+public:
+    explicit TPaintCount(TControl& control);
+    ~TPaintCount();
+    TPaintCount(const TPaintCount&) = delete;
+    TPaintCount& operator=(const TPaintCount&) = delete;
+    [[nodiscard]] int Count() const noexcept { return count_; }
+
+    struct TNative;
+
+private:
+    int count_ = 0;
+    std::unique_ptr<TNative> native_;
+};
+
+} // namespace forms::probe

@@ -1,0 +1,171 @@
+// What only the Qt back end shows of the window: what assistive technology hears, the focus
+// frames, the banner's pixels, the about text's layout, the wrap rule and the reused error box.
+#include "forms/qt/Bitmap.h"
+#include "forms/qt/NativeForm.h"
+#include "forms/qt/RichEditWidget.h"
+#include "forms/qt/TextRule.h"
+#include "forms/qt/testing/ErrorBoxListener.h"
+#include "forms/qt/testing/Widgets.h"
+#include "forms/testing/Probe.h"
+#include "resources/Resources.h"
+#include "window/Unit1.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTextEdit>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+namespace {
+
+namespace probe = forms::probe;
+
+class QtWindowTest : public testing::Test {
+protected:
+    void SetUp() override { probe::ShowActive(form); }
+
+    template <typename Widget = QWidget> Widget& Find(const char* name) {
+        return forms::qt::testing::WidgetNamed<Widget>(form, name);
+    }
+
+    TForm1 form;
+    QWidget& window = forms::qt::WindowOf(form);
+};
+
+TEST_F(QtWindowTest, LabelsFitTheirCaptionsInTheDialogFont) {
+    EXPECT_EQ(window.fontInfo().pixelSize(), 11);
+    EXPECT_EQ(window.size(), QSize(310, 619));
+    for (const char* name : {"Label1", "Label2"}) {
+        SCOPED_TRACE(name);
+        const auto& label = Find<QLabel>(name);
+        EXPECT_GE(label.width(), label.fontMetrics().horizontalAdvance(label.text()));
+        EXPECT_GE(label.height(), 13);
+    }
+}
+
+TEST_F(QtWindowTest, AssistiveTechnologyHearsEachControlByItsCaptionOrItsKey) {
+    EXPECT_EQ(Find<QLabel>("Label1").buddy(), &Find("Edit1"));
+    EXPECT_EQ(Find<QLabel>("Label2").buddy(), &Find("Memo1"));
+    struct Row {
+        const char* name;
+        QAccessible::Role role;
+        QString heard;
+    };
+    const Row rows[] = {
+        {"Form1", QAccessible::Window, "Tessaloop"},
+        {"Edit1", QAccessible::EditableText, "Type your phonenumber"},
+        {"Memo1", QAccessible::EditableText, "Results"},
+        {"Panel1", QAccessible::Grouping, "Keypad letters"},
+        {"Edit2", QAccessible::EditableText, "Letters for key 1"},
+        {"Edit10", QAccessible::EditableText, "Letters for key 9"},
+        {"Edit11", QAccessible::EditableText, "Letters for key 0"},
+        {"RichEdit1", QAccessible::EditableText, "About Quorlex"},
+        {"Image1", QAccessible::Graphic, "Quorlex banner"},
+        {"Button12", QAccessible::Button, "Settings"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        QWidget& widget = row.name == std::string_view("Form1") ? window : Find(row.name);
+        QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(&widget);
+        ASSERT_NE(heard, nullptr);
+        EXPECT_EQ(heard->role(), row.role);
+        EXPECT_EQ(heard->text(QAccessible::Name), row.heard);
+    }
+    EXPECT_EQ(Find<QLabel>("Label1").text(), "Type your phonenumber")
+        << "captions stay as they are";
+}
+
+TEST_F(QtWindowTest, BothTextViewsShowAFocusFrameInTheHighlightColour) {
+    for (const char* name : {"Memo1", "RichEdit1"}) {
+        SCOPED_TRACE(name);
+        if (name == std::string_view("RichEdit1")) {
+            probe::Click(
+                form.Find<forms::TButton>("Button12")); // the about text shows with the panel
+        }
+        auto& view = Find(name);
+        auto& frame = *view.findChild<QWidget*>(QString::fromLatin1(name) + "FocusFrame");
+        EXPECT_FALSE(frame.isVisible());
+        view.setFocus();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(frame.isVisible());
+        const QImage shown = view.grab().toImage();
+        const QColor highlight = view.palette().color(QPalette::Active, QPalette::Highlight);
+        EXPECT_EQ(shown.pixelColor(0, view.height() / 2), highlight);
+        EXPECT_EQ(shown.pixelColor(view.width() / 2, view.height() - 1), highlight);
+        Find("Edit1").setFocus();
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(frame.isVisible());
+    }
+}
+
+TEST_F(QtWindowTest, APastedRunTooLongToBreakAtWordsIsBrokenAnywhere) {
+    probe::Focus(form.Find<forms::TControl>("Memo1"));
+    probe::Paste(std::u16string(1'048'576, u'7'));
+    EXPECT_EQ(Find<QPlainTextEdit>("Memo1").wordWrapMode(), QTextOption::WrapAnywhere);
+}
+
+TEST_F(QtWindowTest, EveryErrorBoxIsTheOneBoxInTheWindowsFont) {
+    const QMessageBox* first = nullptr;
+    const QMessageBox* second = nullptr;
+    QFont font;
+    const auto process = [this] {
+        probe::TypeOver(form.Find<forms::TControl>("Edit1"), u"7777777");
+        probe::Click(form.Find<forms::TButton>("Button1"));
+    };
+    {
+        const forms::qt::testing::TErrorBoxListener::Watch watch(
+            [&first, &font](const QMessageBox& box) {
+                first = &box;
+                font = box.font();
+            });
+        process();
+    }
+    {
+        const forms::qt::testing::TErrorBoxListener::Watch watch(
+            [&second](const QMessageBox& box) { second = &box; });
+        process();
+    }
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(second, first) << "its icon is drawn once";
+    EXPECT_EQ(font, window.font());
+}
+
+TEST_F(QtWindowTest, TheBannerShowsPixelForPixelAsItsPictureStretchedToTheFrame) {
+    auto& image = Find<QLabel>("Image1");
+    QLabel stretchedHere;
+    stretchedHere.setScaledContents(true);
+    stretchedHere.setPixmap(QPixmap::fromImage(forms::qt::BitmapImage(resources::Banner())));
+    stretchedHere.resize(image.size());
+    EXPECT_EQ(forms::qt::BitmapImage(resources::Banner()).size(), QSize(800, 174));
+    EXPECT_EQ(image.pixmap().size(), QSize(297, 105)) << "stretched ahead of time";
+    // Grabs of a child and of a window differ in format only.
+    const QImage shown = image.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage expected = stretchedHere.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_TRUE(shown == expected);
+}
+
+TEST_F(QtWindowTest, TheAboutTextIsCentredAndNamesItsMaker) {
+    const auto& about = Find<QTextEdit>("RichEdit1");
+    const QStringList lines = about.toPlainText().split(u'\n');
+    ASSERT_EQ(lines.size(), 11);
+    EXPECT_EQ(lines[0], "");
+    EXPECT_EQ(lines[1], "This is a small program to find all lettered ");
+    EXPECT_EQ(lines[2], "combinations for a phonenumber. Check the ");
+    EXPECT_EQ(lines[3], " ");
+    EXPECT_EQ(lines[4], " ");
+    EXPECT_EQ(lines[5], "");
+    EXPECT_EQ(lines[6], "");
+    EXPECT_TRUE(lines[7].contains("The Quorlex developers"));
+    EXPECT_TRUE(lines[10].contains("example.com"));
+    EXPECT_EQ(about.document()->defaultTextOption().alignment(), Qt::AlignHCenter);
+    EXPECT_FALSE(about.isReadOnly());
+    EXPECT_EQ(about.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+}
+
+} // namespace
