@@ -26,4 +26,7 @@ start_x_server 1024x768 || exit 1
 wineserver -k 2>/dev/null # a session from before is bound to another display
 wineserver -p >/dev/null 2>&1 </dev/null
 wineboot ${fresh:+--init} >/dev/null 2>&1 </dev/null
+# No window manager runs here: windows that Wine leaves to one would wait for it on every hide,
+# two seconds each, so Wine manages them itself.
+wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1 </dev/null
 "$@"

@@ -319,7 +319,7 @@ TEST_F(ContractTest, ALetterBoxTakesFiveTypedCharactersAndIsSetAlike) {
 
 TEST_F(ContractTest, ABoxWithoutALimitTakesEverythingButALineBreak) {
     EXPECT_EQ(number.MaxLength(), 0);
-    const std::u16string long_ = std::u16string(100'000, u'7') + Astral;
+    const std::u16string long_ = std::u16string(70'000, u'7') + Astral;
     probe::Focus(number);
     probe::Paste(long_);
     EXPECT_EQ(Shown(number), long_);

@@ -218,21 +218,27 @@ TEST_F(WindowTest, AFullResultsViewShowsTheErrorBoxAndKeepsTheLinesBeforeIt) {
     EXPECT_EQ(Results().size(), 8192U);
 }
 
-TEST_F(WindowTest, AMillionCharacterNumberEndsAtOnce) {
-    auto& number = Find<forms::TEdit>("Edit1");
-    forms::SetText(number, std::string(1'000'000, '7')); // as pasted
-    ASSERT_EQ(forms::Text(number).size(), 1'000'000U);
-    // Its very first line does not fit.
-    EXPECT_EQ(probe::WatchErrorBoxes([this] { Click("Button1"); }).shown, 1);
-    EXPECT_TRUE(Results().empty());
+// A number whose very first line does not fit ends at once, with the error; with a key emptied
+// the same length spells nothing and says nothing. Long numbers are pasted, not typed.
+void ExpectALongNumberEndsAtOnce(TForm1& form, std::size_t length) {
+    auto& number = form.Find<forms::TEdit>("Edit1");
+    auto& process = form.Find<forms::TButton>("Button1");
+    forms::SetText(number, std::string(length, '7'));
+    ASSERT_EQ(forms::Text(number).size(), length);
+    EXPECT_EQ(probe::WatchErrorBoxes([&] { probe::Click(process); }).shown, 1);
+    EXPECT_EQ(probe::Shown(form.Find<forms::TControl>("Memo1")), u"");
 
-    // With a key emptied, the same length spells nothing, and says nothing.
-    Click("Button12");
-    probe::TypeOver(Find("Edit6"), u"");
-    Click("Button12");
-    forms::SetText(number, std::string(999'999, '7') + "5");
-    EXPECT_EQ(probe::WatchErrorBoxes([this] { Click("Button1"); }).shown, 0);
-    EXPECT_TRUE(Results().empty());
+    probe::Click(form.Find<forms::TButton>("Button12"));
+    probe::TypeOver(form.Find<forms::TControl>("Edit6"), u"");
+    probe::Click(form.Find<forms::TButton>("Button12"));
+    forms::SetText(number, std::string(length - 1, '7') + "5");
+    EXPECT_EQ(probe::WatchErrorBoxes([&] { probe::Click(process); }).shown, 0);
+    EXPECT_EQ(probe::Shown(form.Find<forms::TControl>("Memo1")), u"");
+}
+
+TEST_F(WindowTest, ANumberLongerThanTheViewEndsAtOnce) {
+    // One more than the view holds: the first line and its break do not fit.
+    ExpectALongNumberEndsAtOnce(form, 65'536);
 }
 
 TEST_F(WindowTest, SettingsOpenWithEachKeysLettersAndAcceptWithoutChange) {
@@ -366,8 +372,13 @@ TEST_F(WindowTest, APastedLineBreakNeverReachesALetterBoxOrTheNumber) {
 }
 
 TEST_F(WindowTest, TypingAndPastingIntoTheResultsViewKeepToItsCapacity) {
+    // A megabyte of lines such as Process writes; one long line is the toolkit's own case.
+    std::u16string lines;
+    while (lines.size() < 1'048'576) {
+        lines += u"2222222\n";
+    }
     probe::Focus(Find("Memo1"));
-    probe::Paste(std::u16string(1'048'576, u'7'));
+    probe::Paste(lines);
     EXPECT_EQ(probe::Shown(Find("Memo1")).size(), 65'535U) << "the paste is cut to what fits";
     probe::Type(u"x");
     probe::Press(TKey::Enter);

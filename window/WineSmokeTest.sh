@@ -1,11 +1,16 @@
 #!/usr/bin/env bash
 # Quorlex.exe under Wine, driven as a person drives it: type a number, press Process, see the
 # error box when the view is full, read the lines back, change a key's letters, close. Runs in a
-# Wine session with a display (cmake/WineSession.sh). Without a window manager Wine draws no
-# caption, so windows are found by name and clicked at their client coordinates.
+# Wine session with a display (cmake/WineSession.sh): WineSmokeTest.sh Quorlex.exe Unit1.ui.
+# Windows are found by their names, and controls by theirs in the form description, clicked at
+# the middle of where it puts them. The window is left to a window manager as on a desktop; none
+# runs, so Wine draws no frame, and the window's client area is the X window.
 set -euo pipefail
 program=$1
+form=$2
 [ -n "${DISPLAY:-}" ] || { echo "no display: run it inside cmake/WineSession.sh" >&2; exit 1; }
+wine reg add 'HKCU\Software\Wine\AppDefaults\Quorlex.exe\X11 Driver' /v Managed /t REG_SZ \
+    /d Y /f >/dev/null 2>&1 </dev/null
 
 work=$(mktemp -d)
 cleanup() {
@@ -20,7 +25,30 @@ fail() {
         echo "the screen: /tmp/quorlex-wine-failure.png" >&2
     exit 1
 }
-click() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.5; }
+# The middle of a control, in the window's client area, as the form description places it.
+middle() {
+    python3 - "$form" "$1" <<'PYTHON'
+import sys
+import xml.etree.ElementTree as ElementTree
+form, name = sys.argv[1:]
+def place(widget, x, y):
+    for child in widget.findall("widget"):
+        rect = next(p.find("rect") for p in child.findall("property") if p.get("name") == "geometry")
+        cx, cy = x + int(rect.find("x").text), y + int(rect.find("y").text)
+        if child.get("name") == name:
+            print(cx + int(rect.find("width").text) // 2, cy + int(rect.find("height").text) // 2)
+            sys.exit(0)
+        place(child, cx, cy)
+place(ElementTree.parse(form).getroot().find("widget"), 0, 0)
+sys.exit("no control named " + name)
+PYTHON
+}
+click() {
+    local at
+    at=$(middle "$1")
+    xdotool mousemove --window "$window" ${at% *} ${at#* } click 1
+    sleep 0.5
+}
 # Replaces the focused box's text by typing, as a person would.
 retype() {
     xdotool key End shift+Home BackSpace
@@ -31,7 +59,7 @@ retype() {
 # build now and then with a stray character or two after the last line: the checks read each
 # line only as far as the program's lines reach.
 results() {
-    click 150 300
+    click Memo1
     xdotool key ctrl+a ctrl+c
     sleep 0.5
     xclip -o -selection clipboard 2>/dev/null </dev/null | tr -d '\r\000'
@@ -47,7 +75,7 @@ sleep 0.5
 
 # Process 7777777: the view fills up, the error box tells so, the lines before it stay.
 xdotool type --delay 30 7777777
-click 244 44
+click Button1
 box=$(timeout 30 xdotool search --sync --onlyvisible --name '^Quorlex$' | head -n 1) ||
     fail "no error box captioned Quorlex"
 xdotool windowfocus --sync "$box"
@@ -66,13 +94,13 @@ lines=$(grep -ac . "$work/lines" || true)
 echo "7777777: the error box, and 8192 lines from PPPPPPP to QSSSSSS"
 
 # Settings: key 2 takes xyz, stored in capitals; Process of 2 then spells X, Y, Z.
-click 244 76
-click 434 98 # Edit3, key 2's letter box, on the panel
+click Button12
+click Edit3 # key 2's letter box, on the panel
 retype xyz
-click 244 76
-click 244 18
+click Button12
+click Edit1
 retype 2
-click 244 44
+click Button1
 spelt=
 for _ in $(seq 10); do
     spelt=$(results | grep -a . | cut -c1 | tr '\n' ' ')
@@ -82,7 +110,7 @@ done
 [ "$spelt" = "X Y Z " ] || fail "key 2 spells \"$spelt\", not X, Y, Z"
 echo "settings: key 2 now spells X, Y, Z"
 
-click 244 108 # Close
+click Button13
 for _ in $(seq 100); do
     kill -0 "$app" 2>/dev/null || break
     sleep 0.1

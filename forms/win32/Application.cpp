@@ -1,14 +1,17 @@
-#include "forms/win32/Application.h"
+// The application object over the Win32 message loop.
+#include "forms/Application.h"
 
 #include "forms/Cp1252.h"
-#include "forms/ErrorText.h"
-#include "forms/win32/Lines.h"
+#include "forms/win32/NativeForm.h"
+
+#include <windows.h>
 
 namespace forms {
 
-TApplication* TApplication::instance_ = nullptr;
+struct TApplication::TNative {};
 
-TApplication::TApplication(int, char**) {
+TApplication::TApplication(int, char**)
+    : native_(std::make_unique<TNative>()) {
     instance_ = this;
 }
 
@@ -17,15 +20,22 @@ TApplication::~TApplication() {
     instance_ = nullptr;
 }
 
+void TApplication::SetTitle(std::string_view title) {
+    title_ = title;
+}
+
+void TApplication::SetDesktopEntry(std::string_view) {}
+
 int TApplication::Run() {
     if (!mainForm_) {
         return 0;
     }
     mainForm_->Show();
+    HWND form = win32::HandleOf(*mainForm_);
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
         // Tab, Shift+Tab and the arrow keys move the focus as in a dialog.
-        if (!IsDialogMessageW(mainForm_->Handle(), &message)) {
+        if (!IsDialogMessageW(form, &message)) {
             TranslateMessage(&message);
             DispatchMessageW(&message);
         }
@@ -33,30 +43,18 @@ int TApplication::Run() {
     return static_cast<int>(message.wParam);
 }
 
-void TApplication::HandleException(std::exception_ptr error) noexcept {
-    const std::string message = MessageOf(error);
-    if (instance_ == nullptr) {
-        ShowErrorBox({}, message);
-    } else if (instance_->onException_) {
-        instance_->onException_(message);
-    } else {
-        ShowErrorBox(instance_->Title(), message);
-    }
-}
-
-void TApplication::ShowErrorBox(std::string_view title, std::string_view message) {
-    HWND owner =
-        instance_ != nullptr && instance_->mainForm_ ? instance_->mainForm_->Handle() : nullptr;
-    // What the handler did before it failed reaches the screen before the box covers it.
-    TRichEdit::FlushAll();
+void TApplication::ShowErrorBox(const std::string& caption, const std::string& text) {
+    HWND owner = instance_ != nullptr && instance_->mainForm_
+                     ? win32::HandleOf(*instance_->mainForm_)
+                     : GetActiveWindow();
+    // The lines are in their views; the window is painted now, before the box covers it.
     if (owner != nullptr) {
-        UpdateWindow(owner);
         RedrawWindow(owner, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
     }
-    const std::u16string text = ToUtf16(ErrorText(message));
-    const std::u16string caption = ToUtf16(title);
-    MessageBoxW(owner, reinterpret_cast<const wchar_t*>(text.c_str()),
-                reinterpret_cast<const wchar_t*>(caption.c_str()), MB_ICONERROR | MB_OK);
+    const std::u16string wideText = ToUtf16(text);
+    const std::u16string wideCaption = ToUtf16(caption);
+    MessageBoxW(owner, reinterpret_cast<const wchar_t*>(wideText.c_str()),
+                reinterpret_cast<const wchar_t*>(wideCaption.c_str()), MB_ICONERROR | MB_OK);
 }
 
 } // namespace forms

@@ -1,126 +1,105 @@
 #include "forms/win32/Controls.h"
 
+#include "forms/Characters.h"
 #include "forms/Cp1252.h"
 
 #include <algorithm>
 
-namespace forms {
+namespace forms::win32 {
 
-namespace {
+TPlainControl::TPlainControl(const TControlDescription& description, HWND handle)
+    : TControl(description.name)
+    , TWindowed(handle) {}
 
-bool IsLowSurrogate(char16_t unit) {
-    return unit >= 0xDC00 && unit <= 0xDFFF;
+void TPlainControl::SetEnabled(bool enabled) {
+    EnableWindow(Handle(), enabled ? TRUE : FALSE);
 }
 
-// Characters, a surrogate pair counting one.
-std::size_t CountCharacters(std::u16string_view text) {
-    return static_cast<std::size_t>(std::count_if(
-        text.begin(), text.end(), [](char16_t unit) { return !IsLowSurrogate(unit); }));
-}
-
-// The first characters of the text, never half of one.
-std::u16string FirstCharacters(std::u16string text, std::size_t characters) {
-    std::size_t units = 0;
-    for (std::size_t seen = 0; units < text.size(); ++units) {
-        if (!IsLowSurrogate(text[units]) && seen++ == characters) {
-            break;
-        }
-    }
-    text.resize(units);
-    return text;
-}
-
-} // namespace
-
-std::u16string WindowText(HWND handle) {
-    std::u16string text(static_cast<std::size_t>(GetWindowTextLengthW(handle)) + 1, u'\0');
-    const int length = GetWindowTextW(handle, reinterpret_cast<wchar_t*>(text.data()),
-                                      static_cast<int>(text.size()));
-    text.resize(static_cast<std::size_t>(std::max(length, 0)));
-    return text;
-}
-
-std::u16string ClipboardText(HWND owner) {
-    std::u16string text;
-    if (OpenClipboard(owner)) {
-        if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
-            if (const auto* units = static_cast<const char16_t*>(GlobalLock(data))) {
-                text = units;
-                GlobalUnlock(data);
-            }
-        }
-        CloseClipboard();
-    }
-    return text;
-}
-
-void SetWindowText(HWND handle, const std::u16string& text) {
-    SetWindowTextW(handle, reinterpret_cast<const wchar_t*>(text.c_str()));
-}
-
-TEdit::TEdit(const TControlDescription& description, HWND handle)
-    : TControl(description, handle)
+TEditControl::TEditControl(const TControlDescription& description, HWND handle)
+    : TEdit(description.name)
+    , TWindowed(handle)
     , maxLength_(description.maxLength) {
     // The control counts UTF-16 units; at two a character it never cuts what the rule keeps.
     SendMessageW(handle, EM_SETLIMITTEXT, maxLength_ > 0 ? 2 * maxLength_ : 0, 0);
-    control_ = reinterpret_cast<WNDPROC>(
-        SetWindowLongPtrW(handle, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TEdit::Procedure)));
+    control_ = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(
+        handle, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TEditControl::Procedure)));
 }
 
-void TEdit::Insert(std::u16string text) {
-    // Only the first line goes in.
-    text.resize(std::min(text.find_first_of(u"\r\n"), text.size()));
-    if (maxLength_ > 0) {
-        DWORD from = 0;
-        DWORD to = 0;
-        SendMessageW(Handle(), EM_GETSEL, reinterpret_cast<WPARAM>(&from),
-                     reinterpret_cast<LPARAM>(&to));
-        const std::u16string all = WindowText(Handle());
-        const std::size_t kept = CountCharacters(all) -
-                                 CountCharacters(std::u16string_view(all).substr(from, to - from));
-        const auto room =
-            static_cast<std::size_t>(maxLength_) - std::min<std::size_t>(kept, maxLength_);
-        text = FirstCharacters(std::move(text), room);
-    }
-    SendMessageW(Handle(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text.c_str()));
+void TEditControl::SetEnabled(bool enabled) {
+    EnableWindow(Handle(), enabled ? TRUE : FALSE);
 }
 
-LRESULT CALLBACK TEdit::Procedure(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
-    auto* edit =
-        static_cast<TEdit*>(reinterpret_cast<TControl*>(GetWindowLongPtrW(handle, GWLP_USERDATA)));
+std::string TEditControl::Text() const {
+    return FromUtf16(WindowText(Handle()));
+}
+
+void TEditControl::SetText(std::string_view text) {
+    SetWindowText(Handle(), u"");
+    Insert(ToUtf16(text));
+}
+
+std::size_t TEditControl::Kept() const {
+    DWORD from = 0;
+    DWORD to = 0;
+    SendMessageW(Handle(), EM_GETSEL, reinterpret_cast<WPARAM>(&from),
+                 reinterpret_cast<LPARAM>(&to));
+    const std::u16string all = WindowText(Handle());
+    const std::u16string_view text(all);
+    return CountCharacters(text) - CountCharacters(text.substr(from, to - from));
+}
+
+void TEditControl::Insert(std::u16string_view text) {
+    const std::u16string fits(
+        FitInsertion(text, maxLength_ > 0 ? Kept() : 0, static_cast<std::size_t>(maxLength_)));
+    SendMessageW(Handle(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(fits.c_str()));
+}
+
+LRESULT CALLBACK TEditControl::Procedure(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* edit = static_cast<TEditControl*>(TWindowed::Of(handle));
     switch (message) {
     case WM_PASTE:
         edit->Insert(ClipboardText(handle));
         return 0;
-    case WM_CHAR:
+    case WM_CHAR: {
         if (wParam == '\r' || wParam == '\n') {
             return 0;
         }
-        if (wParam >= 0x20 && edit->maxLength_ > 0 &&
-            !IsLowSurrogate(static_cast<char16_t>(wParam))) {
-            DWORD from = 0;
-            DWORD to = 0;
-            SendMessageW(handle, EM_GETSEL, reinterpret_cast<WPARAM>(&from),
-                         reinterpret_cast<LPARAM>(&to));
-            const std::u16string all = WindowText(handle);
-            if (CountCharacters(all) -
-                    CountCharacters(std::u16string_view(all).substr(from, to - from)) >=
-                static_cast<std::size_t>(edit->maxLength_)) {
-                MessageBeep(MB_OK);
-                return 0;
-            }
+        // The second half of a character beyond the Basic Multilingual Plane goes wherever its
+        // first half went.
+        const auto unit = static_cast<char16_t>(wParam);
+        const bool second = unit >= 0xDC00 && unit <= 0xDFFF;
+        if (second && edit->refusedFirstHalf_) {
+            edit->refusedFirstHalf_ = false;
+            return 0;
+        }
+        edit->refusedFirstHalf_ = false;
+        if (wParam >= 0x20 && edit->maxLength_ > 0 && !second &&
+            edit->Kept() >= static_cast<std::size_t>(edit->maxLength_)) {
+            edit->refusedFirstHalf_ = unit >= 0xD800 && unit <= 0xDBFF;
+            MessageBeep(MB_OK);
+            return 0;
         }
         break;
+    }
     default:
         break;
     }
     return CallWindowProcW(edit->control_, handle, message, wParam, lParam);
 }
 
-TButton::TButton(const TControlDescription& description, HWND handle)
-    : TControl(description, handle) {}
+TButtonControl::TButtonControl(const TControlDescription& description, HWND handle)
+    : TButton(description.name)
+    , TWindowed(handle) {}
 
-void TButton::Command(WORD code) {
+void TButtonControl::SetEnabled(bool enabled) {
+    EnableWindow(Handle(), enabled ? TRUE : FALSE);
+}
+
+void TButtonControl::SetCaption(std::string_view caption) {
+    SetWindowText(Handle(), ToUtf16(caption));
+}
+
+void TButtonControl::Command(WORD code) {
     if (code == BN_CLICKED) {
         for (const auto& click : clicks_) {
             click();
@@ -128,21 +107,4 @@ void TButton::Command(WORD code) {
     }
 }
 
-std::string Text(const TEdit& edit) {
-    return FromUtf16(WindowText(edit.Handle()));
-}
-
-void SetText(TEdit& edit, std::string_view text) {
-    SetWindowText(edit.Handle(), u"");
-    edit.Insert(ToUtf16(text));
-}
-
-void SetCaption(TButton& button, std::string_view caption) {
-    SetWindowText(button.Handle(), ToUtf16(caption));
-}
-
-void SetEnabled(TControl& control, bool enabled) {
-    EnableWindow(control.Handle(), enabled ? TRUE : FALSE);
-}
-
-} // namespace forms
+} // namespace forms::win32

@@ -1,12 +1,19 @@
-#include "forms/win32/Form.h"
+// The form of this back end: a top-level window with a dialog frame, and a child window for each
+// control of its description's table.
+#include "forms/Form.h"
 
 #include "forms/Cp1252.h"
+#include "forms/Geometry.h"
 #include "forms/win32/Controls.h"
-#include "forms/win32/Lines.h"
+#include "forms/win32/NativeForm.h"
+#include "forms/win32/RichEditControl.h"
 
 #include <richedit.h>
 
 #include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace forms {
 
@@ -25,17 +32,13 @@ std::wstring Wide(std::string_view text) {
     return {utf16.begin(), utf16.end()};
 }
 
-TControl* ControlOf(HWND handle) {
-    return reinterpret_cast<TControl*>(GetWindowLongPtrW(handle, GWLP_USERDATA));
-}
-
 // Both the form and its panels hand a control's notifications to the control, and colour
 // labels like the form.
 bool Route(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
     switch (message) {
     case WM_COMMAND:
         if (lParam != 0) {
-            if (TControl* control = ControlOf(reinterpret_cast<HWND>(lParam))) {
+            if (win32::TWindowed* control = win32::TWindowed::Of(reinterpret_cast<HWND>(lParam))) {
                 control->Command(HIWORD(wParam));
             }
         }
@@ -56,8 +59,8 @@ LRESULT CALLBACK FormProcedure(HWND handle, UINT message, WPARAM wParam, LPARAM 
         SetWindowLongPtrW(handle, GWLP_USERDATA,
                           reinterpret_cast<LONG_PTR>(create->lpCreateParams));
     }
-    auto* form = reinterpret_cast<TForm*>(GetWindowLongPtrW(handle, GWLP_USERDATA));
-    if (form == nullptr || form->Handle() == nullptr) {
+    auto* form = reinterpret_cast<TForm::TNative*>(GetWindowLongPtrW(handle, GWLP_USERDATA));
+    if (form == nullptr || form->handle == nullptr) {
         return DefWindowProcW(handle, message, wParam, lParam);
     }
     return form->Message(message, wParam, lParam);
@@ -106,7 +109,7 @@ LRESULT CALLBACK ImageProcedure(HWND handle, UINT message, WPARAM wParam, LPARAM
 
 // A label takes at least the size of its caption, whatever the font's metrics.
 void SizeToCaption(HWND label, HFONT font) {
-    const std::u16string caption = WindowText(label);
+    const std::u16string caption = win32::WindowText(label);
     HDC dc = GetDC(label);
     HGDIOBJ old = SelectObject(dc, font);
     SIZE extent{};
@@ -171,20 +174,20 @@ std::unique_ptr<TControl> Make(const TControlDescription& control, HWND parent, 
     };
     switch (control.kind) {
     case TControlKind::Label:
-        return std::make_unique<TControl>(
+        return std::make_unique<win32::TPlainControl>(
             control, create(0, L"STATIC", SS_LEFTNOWORDWRAP | SS_NOPREFIX, text.c_str()));
     case TControlKind::Edit:
-        return std::make_unique<TEdit>(
+        return std::make_unique<win32::TEditControl>(
             control, create(WS_EX_CLIENTEDGE, L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL, text.c_str()));
     case TControlKind::Button:
-        return std::make_unique<TButton>(
+        return std::make_unique<win32::TButtonControl>(
             control, create(0, L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON, text.c_str()));
     case TControlKind::RichEdit: {
         DWORD style = WS_TABSTOP | ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL;
         if (control.scrollBar) {
             style |= WS_VSCROLL;
         }
-        auto view = std::make_unique<TRichEdit>(
+        auto view = std::make_unique<win32::TRichEditControl>(
             control, create(WS_EX_CLIENTEDGE, RichEditClass(), style, nullptr));
         if (*control.text != '\0') {
             view->ReplaceText(ToUtf16(control.text));
@@ -201,7 +204,7 @@ std::unique_ptr<TControl> Make(const TControlDescription& control, HWND parent, 
         return view;
     }
     case TControlKind::Panel:
-        return std::make_unique<TControl>(
+        return std::make_unique<win32::TPlainControl>(
             control,
             CreateWindowExW(WS_EX_CONTROLPARENT, PanelClass, nullptr, WS_CHILD | WS_VISIBLE,
                             control.x, control.y, control.width, control.height, parent,
@@ -212,7 +215,7 @@ std::unique_ptr<TControl> Make(const TControlDescription& control, HWND parent, 
         if (HRSRC found = FindResourceW(instance, name.c_str(), MAKEINTRESOURCEW(10))) { // RCDATA
             SetPropW(image, L"QuorlexBitmap", LockResource(LoadResource(instance, found)));
         }
-        return std::make_unique<TControl>(control, image);
+        return std::make_unique<win32::TPlainControl>(control, image);
     }
     }
     return nullptr;
@@ -220,19 +223,8 @@ std::unique_ptr<TControl> Make(const TControlDescription& control, HWND parent, 
 
 } // namespace
 
-TControl::TControl(const TControlDescription& description, HWND handle)
-    : name_(description.name)
-    , handle_(handle)
-    , left_(description.x) {
-    SetWindowLongPtrW(handle_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-}
-
-void TControl::Rebind(HWND handle) {
-    handle_ = handle;
-    SetWindowLongPtrW(handle_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-}
-
-TForm::TForm(const TFormDescription& description) {
+TForm::TForm(const TFormDescription& description)
+    : native_(std::make_unique<TNative>()) {
     HINSTANCE instance = GetModuleHandleW(nullptr);
     RegisterClasses(instance);
     RECT outer{0, 0, description.width, description.height};
@@ -240,102 +232,105 @@ TForm::TForm(const TFormDescription& description) {
     const std::wstring caption = Wide(description.caption);
     HWND handle = CreateWindowExW(FormExStyle, FormClass, caption.c_str(), FormStyle, CW_USEDEFAULT,
                                   CW_USEDEFAULT, outer.right - outer.left, outer.bottom - outer.top,
-                                  nullptr, nullptr, instance, this);
+                                  nullptr, nullptr, instance, native_.get());
     if (handle == nullptr) {
         throw std::runtime_error("cannot create the window");
     }
     // The dialog font of the layout, 8 points at 96 pixels per inch.
-    font_ = CreateFontW(-11, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                        OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                        DEFAULT_PITCH | FF_SWISS, L"MS Sans Serif");
+    native_->font = CreateFontW(-11, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                                OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                                DEFAULT_PITCH | FF_SWISS, L"MS Sans Serif");
+    std::vector<HWND> made;
     for (std::size_t i = 0; i < description.count; ++i) {
         const TControlDescription& control = description.controls[i];
-        HWND parent = control.parent < 0 ? handle : controls_[control.parent]->Handle();
+        HWND parent = control.parent < 0 ? handle : made[static_cast<std::size_t>(control.parent)];
         controls_.push_back(Make(control, parent, FirstControlId + static_cast<int>(i), instance));
-        SendMessageW(controls_.back()->Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(font_),
-                     FALSE);
+        made.push_back(win32::HandleOf(*controls_.back()));
+        SendMessageW(made.back(), WM_SETFONT, reinterpret_cast<WPARAM>(native_->font), FALSE);
         if (control.kind == TControlKind::Label) {
-            SizeToCaption(controls_.back()->Handle(), font_);
+            SizeToCaption(made.back(), native_->font);
         }
     }
-    handle_ = handle;
+    native_->handle = handle;
 }
 
 TForm::~TForm() {
-    if (handle_ != nullptr) {
-        HWND handle = handle_;
-        handle_ = nullptr;
+    if (native_->handle != nullptr) {
+        HWND handle = native_->handle;
+        native_->handle = nullptr;
         DestroyWindow(handle);
     }
     controls_.clear();
-    if (font_ != nullptr) {
-        DeleteObject(font_);
+    if (native_->font != nullptr) {
+        DeleteObject(native_->font);
     }
 }
 
 int TForm::OuterWidth() const {
     RECT outer;
-    GetWindowRect(handle_, &outer);
+    GetWindowRect(native_->handle, &outer);
     return outer.right - outer.left;
 }
 
 void TForm::SetOuterWidth(int outerWidth) {
+    HWND handle = native_->handle;
     RECT outer;
-    GetWindowRect(handle_, &outer);
-    SetWindowPos(handle_, nullptr, 0, 0, outerWidth, outer.bottom - outer.top,
+    GetWindowRect(handle, &outer);
+    SetWindowPos(handle, nullptr, 0, 0, outerWidth, outer.bottom - outer.top,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     RECT client;
-    GetClientRect(handle_, &client);
+    GetClientRect(handle, &client);
     for (const auto& control : controls_) {
-        if (GetParent(control->Handle()) == handle_) {
-            ShowWindow(control->Handle(), control->Left() >= client.right ? SW_HIDE : SW_SHOWNA);
+        HWND child = win32::HandleOf(*control);
+        if (GetParent(child) == handle) {
+            RECT frame;
+            GetWindowRect(child, &frame);
+            MapWindowPoints(nullptr, handle, reinterpret_cast<POINT*>(&frame), 2);
+            ShowWindow(child, frame.left >= client.right ? SW_HIDE : SW_SHOWNA);
         }
     }
 }
 
 void TForm::Show() {
-    if (!placed_) {
-        placed_ = true;
-        RECT work;
-        SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    HWND handle = native_->handle;
+    if (!native_->placed) {
+        native_->placed = true;
+        MONITORINFO monitor{};
+        monitor.cbSize = sizeof(monitor);
+        GetMonitorInfoW(MonitorFromWindow(handle, MONITOR_DEFAULTTOPRIMARY), &monitor);
+        const RECT& work = monitor.rcWork;
         RECT outer;
-        GetWindowRect(handle_, &outer);
-        const POINT at =
-            CentredPosition(work, {outer.right - outer.left, outer.bottom - outer.top});
-        SetWindowPos(handle_, nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+        GetWindowRect(handle, &outer);
+        const TPoint at =
+            CentredPosition({work.left, work.top, work.right - work.left, work.bottom - work.top},
+                            {outer.right - outer.left, outer.bottom - outer.top});
+        SetWindowPos(handle, nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
     }
-    ShowWindow(handle_, SW_SHOW);
-    UpdateWindow(handle_);
+    ShowWindow(handle, SW_SHOW);
+    UpdateWindow(handle);
     // Focus starts in the first control in tab order.
-    if (HWND first = GetNextDlgTabItem(handle_, nullptr, FALSE)) {
+    if (HWND first = GetNextDlgTabItem(handle, nullptr, FALSE)) {
         SetFocus(first);
     }
 }
 
 void TForm::Close() {
-    PostMessageW(handle_, WM_CLOSE, 0, 0);
+    PostMessageW(native_->handle, WM_CLOSE, 0, 0);
 }
 
-LRESULT TForm::Message(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT TForm::TNative::Message(UINT message, WPARAM wParam, LPARAM lParam) {
     LRESULT result = 0;
     if (Route(message, wParam, lParam, result)) {
         return result;
     }
     switch (message) {
     case WM_CLOSE:
-        ShowWindow(handle_, SW_HIDE);
+        ShowWindow(handle, SW_HIDE);
         PostQuitMessage(0);
         return 0;
     default:
-        return DefWindowProcW(handle_, message, wParam, lParam);
+        return DefWindowProcW(handle, message, wParam, lParam);
     }
-}
-
-POINT CentredPosition(const RECT& workArea, SIZE outer) {
-    const LONG width = workArea.right - workArea.left;
-    const LONG height = workArea.bottom - workArea.top;
-    return {workArea.left + std::max<LONG>(0, (width - outer.cx) / 2),
-            workArea.top + std::max<LONG>(0, (height - outer.cy) / 2)};
 }
 
 } // namespace forms

@@ -53,7 +53,9 @@ def text_of(widget, name):
     return (string.text or "") if string is not None else None
 
 
-def main(ui_path, name, out_path):
+def read_form(ui_path):
+    """The form's caption, client width and height, and its controls in the order they are
+    made, each a dict."""
     root = ElementTree.parse(ui_path).getroot()
     form = root.find("widget")
     tab_order = [t.text for t in root.iter("tabstop")]
@@ -101,11 +103,15 @@ def main(ui_path, name, out_path):
             add(child, parent_index)
 
     add_children(form, -1)
+    return caption, width, height, rows
 
+
+def main(ui_path, name, out_path):
+    caption, width, height, rows = read_form(ui_path)
     lines = [
         "// Generated from " + ui_path.split("/")[-1] + " by forms/win32/form_table.py: edit the form,",
         "// not this file.",
-        '#include "forms/win32/Form.h"',
+        '#include "forms/win32/NativeForm.h"',
         "",
         "namespace {",
         "",

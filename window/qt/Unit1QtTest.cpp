@@ -136,6 +136,17 @@ TEST_F(QtWindowTest, EveryErrorBoxIsTheOneBoxInTheWindowsFont) {
     EXPECT_EQ(font, window.font());
 }
 
+// Where the toolkit's line edit takes a million characters in a blink, so does Process.
+TEST_F(QtWindowTest, AMillionCharacterNumberEndsAtOnce) {
+    auto& number = form.Find<forms::TEdit>("Edit1");
+    forms::SetText(number, std::string(1'000'000, '7'));
+    EXPECT_EQ(probe::WatchErrorBoxes([this] {
+                  probe::Click(form.Find<forms::TButton>("Button1"));
+              }).shown,
+              1);
+    EXPECT_EQ(probe::Shown(form.Find<forms::TControl>("Memo1")), u"");
+}
+
 TEST_F(QtWindowTest, TheBannerShowsPixelForPixelAsItsPictureStretchedToTheFrame) {
     auto& image = Find<QLabel>("Image1");
     QLabel stretchedHere;

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "forms/Form.h"
+
+#include <windows.h>
+
+#include <cstddef>
+
+namespace forms {
+
+enum class TControlKind { Label, Edit, Button, RichEdit, Panel, Image };
+
+// One control of a form description: made in the order the table lists them, which is also the
+// order Tab visits them in. Texts are Windows-1252.
+struct TControlDescription {
+    TControlKind kind;
+    const char* name;
+    int parent; // the index of the panel it lies on, or -1 for the form itself
+    int x, y, width, height;
+    const char* text; // a caption, or the text a view starts with
+    int maxLength;    // edit boxes: characters, 0 for no limit
+    const char* accessibleName;
+    bool scrollBar; // text views: a vertical scroll bar while the text is taller than the view
+    bool centred;   // text views: centred paragraphs
+};
+
+// A form description for this back end: the table form_table.py makes from the .ui file.
+struct TFormDescription {
+    const char* caption;
+    int width, height; // the client area
+    const TControlDescription* controls;
+    std::size_t count;
+};
+
+struct TForm::TNative {
+    HWND handle = nullptr;
+    HFONT font = nullptr;
+    bool placed = false;
+
+    // What the form's window procedure hands on.
+    LRESULT Message(UINT message, WPARAM wParam, LPARAM lParam);
+};
+
+} // namespace forms
+
+namespace forms::win32 {
+
+[[nodiscard]] inline HWND HandleOf(const TForm& form) {
+    return form.Native().handle;
+}
+
+} // namespace forms::win32

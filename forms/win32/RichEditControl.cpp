@@ -1,0 +1,205 @@
+#include "forms/win32/RichEditControl.h"
+
+#include <richedit.h>
+
+#include <algorithm>
+
+namespace forms::win32 {
+
+namespace {
+
+constexpr UINT FlushMessage = WM_APP;
+// Past this much text, emptying the control costs more than making a new one.
+constexpr std::size_t RecreateAbove = 4'096;
+
+bool KeyDown(int key) {
+    return (GetKeyState(key) & 0x8000) != 0;
+}
+
+} // namespace
+
+TRichEditControl::TRichEditControl(const TControlDescription& description, HWND handle)
+    : TRichEdit(description.name)
+    , TWindowed(handle) {
+    SetUp();
+}
+
+void TRichEditControl::SetUp() {
+    SendMessageW(Handle(), EM_SETTEXTMODE, TM_PLAINTEXT | TM_MULTILEVELUNDO | TM_MULTICODEPAGE, 0);
+    SendMessageW(Handle(), EM_SETEVENTMASK, 0, ENM_CHANGE);
+    SetCapacity(capacity_);
+    control_ = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(
+        Handle(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TRichEditControl::Procedure)));
+}
+
+void TRichEditControl::SetEnabled(bool enabled) {
+    EnableWindow(Handle(), enabled ? TRUE : FALSE);
+}
+
+void TRichEditControl::SetCapacity(std::size_t capacity) {
+    capacity_ = capacity;
+    // The control's own limit, for what a person types or pastes: it counts each line's break
+    // but not the last line's, which the layer's measure counts too.
+    SendMessageW(Handle(), EM_EXLIMITTEXT, 0,
+                 static_cast<LPARAM>(capacity_ > 0 ? capacity_ - 1 : 0));
+}
+
+std::size_t TRichEditControl::Size() const {
+    GETTEXTLENGTHEX query{GTL_NUMCHARS | GTL_PRECISE, 1200};
+    const auto length = static_cast<std::size_t>(
+        SendMessageW(Handle(), EM_GETTEXTLENGTHEX, reinterpret_cast<WPARAM>(&query), 0));
+    return length == 0 ? 0 : length + 1;
+}
+
+std::u16string TRichEditControl::Text() const {
+    GETTEXTLENGTHEX query{GTL_NUMCHARS | GTL_PRECISE, 1200};
+    const auto length = static_cast<std::size_t>(
+        SendMessageW(Handle(), EM_GETTEXTLENGTHEX, reinterpret_cast<WPARAM>(&query), 0));
+    std::u16string text(length + 1, u'\0');
+    GETTEXTEX get{static_cast<DWORD>(text.size() * sizeof(char16_t)), GT_DEFAULT, 1200, nullptr,
+                  nullptr};
+    const auto got = static_cast<std::size_t>(SendMessageW(Handle(), EM_GETTEXTEX,
+                                                           reinterpret_cast<WPARAM>(&get),
+                                                           reinterpret_cast<LPARAM>(text.data())));
+    text.resize(std::min(got, length));
+    return text;
+}
+
+void TRichEditControl::ReplaceText(std::u16string_view text) {
+    const std::u16string terminated(text);
+    if (Size() > RecreateAbove) {
+        RecreateWith(terminated);
+    } else {
+        SetTextInPlace(terminated);
+    }
+}
+
+void TRichEditControl::SetTextInPlace(const std::u16string& text) {
+    editing_ = true;
+    SETTEXTEX set{ST_DEFAULT, 1200};
+    SendMessageW(Handle(), EM_SETTEXTEX, reinterpret_cast<WPARAM>(&set),
+                 reinterpret_cast<LPARAM>(text.c_str()));
+    editing_ = false;
+}
+
+void TRichEditControl::RecreateWith(const std::u16string& text) {
+    HWND old = Handle();
+    HWND parent = GetParent(old);
+    RECT frame;
+    GetWindowRect(old, &frame);
+    MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&frame), 2);
+    wchar_t windowClass[64] = {};
+    GetClassNameW(old, windowClass, 64);
+    const bool focused = GetFocus() == old;
+    HWND before = GetWindow(old, GW_HWNDPREV);
+    HWND made =
+        CreateWindowExW(static_cast<DWORD>(GetWindowLongPtrW(old, GWL_EXSTYLE)), windowClass,
+                        nullptr, static_cast<DWORD>(GetWindowLongPtrW(old, GWL_STYLE)), frame.left,
+                        frame.top, frame.right - frame.left, frame.bottom - frame.top, parent,
+                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(GetDlgCtrlID(old))),
+                        GetModuleHandleW(nullptr), nullptr);
+    if (made == nullptr) {
+        SetTextInPlace(text); // the slow way still works
+        return;
+    }
+    SendMessageW(made, WM_SETFONT, SendMessageW(old, WM_GETFONT, 0, 0), FALSE);
+    // Tab order is window order: the new control takes the old one's place in it.
+    SetWindowPos(made, before != nullptr ? before : HWND_TOP, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    SetWindowLongPtrW(old, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(control_));
+    SetWindowLongPtrW(old, GWLP_USERDATA, 0);
+    Rebind(made);
+    SetUp();
+    SetTextInPlace(text);
+    DestroyWindow(old);
+    if (focused) {
+        SetFocus(made);
+    }
+}
+
+void TRichEditControl::AppendText(std::u16string_view text) {
+    const std::u16string terminated(text);
+    editing_ = true;
+    const auto end = static_cast<LONG>(Size() + 1);
+    CHARRANGE at{end, end};
+    SendMessageW(Handle(), EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&at));
+    SendMessageW(Handle(), EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(terminated.c_str()));
+    editing_ = false;
+}
+
+void TRichEditControl::AskFlush() {
+    PostMessageW(Handle(), FlushMessage, 0, 0);
+}
+
+void TRichEditControl::FlushAll() {
+    MSG message;
+    while (PeekMessageW(&message, nullptr, FlushMessage, FlushMessage, PM_REMOVE)) {
+        DispatchMessageW(&message);
+    }
+}
+
+void TRichEditControl::Command(WORD code) {
+    if (code == EN_CHANGE && !editing_) {
+        EditedByOthers();
+    }
+}
+
+std::size_t TRichEditControl::Room() const {
+    CHARRANGE selection{};
+    SendMessageW(Handle(), EM_EXGETSEL, 0, reinterpret_cast<LPARAM>(&selection));
+    const auto selected =
+        static_cast<std::size_t>(std::max<LONG>(selection.cpMax - selection.cpMin, 0));
+    return RoomLeft(Size(), selected, capacity_);
+}
+
+void TRichEditControl::Paste() {
+    std::u16string text = ClipboardText(Handle());
+    text.resize(std::min(text.size(), Room()));
+    if (!text.empty() && text.back() >= 0xD800 && text.back() <= 0xDBFF) {
+        text.pop_back(); // never half a character
+    }
+    if (!text.empty()) {
+        SendMessageW(Handle(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text.c_str()));
+    }
+}
+
+LRESULT CALLBACK TRichEditControl::Procedure(HWND handle, UINT message, WPARAM wParam,
+                                             LPARAM lParam) {
+    auto* view = static_cast<TRichEditControl*>(TWindowed::Of(handle));
+    switch (message) {
+    case FlushMessage:
+        view->FlushDue();
+        return 0;
+    case WM_GETDLGCODE: {
+        // Tab moves the focus on, as in every other control of the window.
+        LRESULT code = CallWindowProcW(view->control_, handle, message, wParam, lParam);
+        const auto* key = reinterpret_cast<const MSG*>(lParam);
+        if (key != nullptr && key->message == WM_KEYDOWN && key->wParam == VK_TAB) {
+            code &= ~(DLGC_WANTTAB | DLGC_WANTALLKEYS | DLGC_WANTMESSAGE);
+        }
+        return code;
+    }
+    case WM_KEYDOWN:
+        // The control pastes Ctrl+V and Shift+Insert itself, past any limit: they paste here.
+        if ((wParam == 'V' && KeyDown(VK_CONTROL) && !KeyDown(VK_MENU)) ||
+            (wParam == VK_INSERT && KeyDown(VK_SHIFT) && !KeyDown(VK_CONTROL))) {
+            view->Paste();
+            return 0;
+        }
+        break;
+    case WM_PASTE:
+        view->Paste();
+        return 0;
+    case WM_CHAR:
+        if ((wParam >= 0x20 || wParam == '\r') && view->Room() == 0) {
+            MessageBeep(MB_OK); // a full view takes no more
+            return 0;
+        }
+        break;
+    default:
+        break;
+    }
+    return CallWindowProcW(view->control_, handle, message, wParam, lParam);
+}
+
+} // namespace forms::win32

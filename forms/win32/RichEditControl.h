@@ -1,0 +1,51 @@
+#pragma once
+
+#include "forms/Capacity.h"
+#include "forms/RichEdit.h"
+#include "forms/win32/NativeForm.h"
+#include "forms/win32/Window.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace forms::win32 {
+
+// A RichEdit control holding plain text, with a capacity that the layer counts itself: the
+// control's own count and limit differ between Windows versions and Wine.
+class TRichEditControl final : public TRichEdit, public TWindowed {
+public:
+    TRichEditControl(const TControlDescription& description, HWND handle);
+
+    void SetEnabled(bool enabled) override;
+    [[nodiscard]] std::size_t Capacity() const noexcept override { return capacity_; }
+    void SetCapacity(std::size_t capacity) override;
+    [[nodiscard]] std::size_t Size() const override;
+    // Lines end in CR, as the control keeps them.
+    [[nodiscard]] std::u16string Text() const override;
+    [[nodiscard]] char16_t LineBreak() const noexcept override { return u'\r'; }
+    // Emptying a full control takes seconds, making a new one a fraction of that: a long text
+    // is replaced by a new control in the old one's place, order and focus.
+    void ReplaceText(std::u16string_view text) override;
+    void AppendText(std::u16string_view text) override;
+    void AskFlush() override;
+    void Command(WORD code) override;
+
+    // Hands every flush still due to the views now.
+    static void FlushAll();
+
+private:
+    static LRESULT CALLBACK Procedure(HWND, UINT, WPARAM, LPARAM);
+    void SetUp(); // what every new control of this view is given
+    void SetTextInPlace(const std::u16string& text);
+    void RecreateWith(const std::u16string& text);
+    // A paste, however it was asked for: what fits of the clipboard's text.
+    void Paste();
+    [[nodiscard]] std::size_t Room() const;
+
+    std::size_t capacity_ = DefaultCapacity;
+    WNDPROC control_ = nullptr;
+    bool editing_ = false; // the lines' own edit, not someone else's
+};
+
+} // namespace forms::win32

@@ -1,0 +1,48 @@
+// What only the Win32 back end has: the RichEdit control's own limit and paste keys.
+#include "forms/Form.h"
+#include "forms/RichEdit.h"
+#include "forms/testing/Probe.h"
+#include "forms/win32/Window.h"
+
+#include <gtest/gtest.h>
+
+#include <richedit.h>
+
+extern const forms::TFormDescription ContractForm;
+
+namespace forms {
+namespace {
+
+TEST(RichEditControl, TheControlsOwnLimitLeavesOutTheLastLinesBreak) {
+    TForm form(ContractForm);
+    auto& view = form.Find<TRichEdit>("View");
+    for (const std::size_t capacity : {std::size_t{65'536}, std::size_t{10}}) {
+        view.SetCapacity(capacity);
+        EXPECT_EQ(SendMessageW(win32::HandleOf(view), EM_GETLIMITTEXT, 0, 0),
+                  static_cast<LRESULT>(capacity - 1));
+    }
+}
+
+TEST(RichEditControl, ShiftInsertPastesNoMoreThanFits) {
+    TForm form(ContractForm);
+    probe::ShowActive(form);
+    auto& view = form.Find<TRichEdit>("View");
+    view.SetCapacity(10);
+    probe::Focus(view);
+    probe::Paste(u"abc"); // puts it on the clipboard too
+    view.ReplaceText(u"");
+    BYTE keys[256];
+    GetKeyboardState(keys);
+    BYTE shifted[256];
+    std::copy(std::begin(keys), std::end(keys), std::begin(shifted));
+    shifted[VK_SHIFT] |= 0x80;
+    SetKeyboardState(shifted);
+    for (int i = 0; i < 4; ++i) {
+        SendMessageW(win32::HandleOf(view), WM_KEYDOWN, VK_INSERT, 1);
+    }
+    SetKeyboardState(keys);
+    EXPECT_EQ(probe::Shown(view), u"abcabcabc");
+}
+
+} // namespace
+} // namespace forms

@@ -1,0 +1,55 @@
+#include "forms/win32/Window.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace forms::win32 {
+
+TWindowed::TWindowed(HWND handle)
+    : handle_(handle) {
+    SetWindowLongPtrW(handle_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+}
+
+TWindowed* TWindowed::Of(HWND handle) noexcept {
+    return reinterpret_cast<TWindowed*>(GetWindowLongPtrW(handle, GWLP_USERDATA));
+}
+
+void TWindowed::Rebind(HWND handle) {
+    handle_ = handle;
+    SetWindowLongPtrW(handle_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+}
+
+HWND HandleOf(const TControl& control) {
+    if (const auto* windowed = dynamic_cast<const TWindowed*>(&control)) {
+        return windowed->Handle();
+    }
+    throw std::logic_error("not a control of the Win32 back end: " + control.Name());
+}
+
+std::u16string WindowText(HWND handle) {
+    std::u16string text(static_cast<std::size_t>(GetWindowTextLengthW(handle)) + 1, u'\0');
+    const int length = GetWindowTextW(handle, reinterpret_cast<wchar_t*>(text.data()),
+                                      static_cast<int>(text.size()));
+    text.resize(static_cast<std::size_t>(std::max(length, 0)));
+    return text;
+}
+
+void SetWindowText(HWND handle, const std::u16string& text) {
+    SetWindowTextW(handle, reinterpret_cast<const wchar_t*>(text.c_str()));
+}
+
+std::u16string ClipboardText(HWND owner) {
+    std::u16string text;
+    if (OpenClipboard(owner)) {
+        if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+            if (const auto* units = static_cast<const char16_t*>(GlobalLock(data))) {
+                text = units;
+                GlobalUnlock(data);
+            }
+        }
+        CloseClipboard();
+    }
+    return text;
+}
+
+} // namespace forms::win32

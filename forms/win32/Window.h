@@ -1,0 +1,43 @@
+#pragma once
+
+#include "forms/Controls.h"
+
+#include <windows.h>
+
+#include <string>
+
+namespace forms::win32 {
+
+// What every control of this back end is: a child window, which finds its control again through
+// the window's user data.
+class TWindowed {
+public:
+    explicit TWindowed(HWND handle);
+    virtual ~TWindowed() = default;
+    TWindowed(const TWindowed&) = delete;
+    TWindowed& operator=(const TWindowed&) = delete;
+
+    [[nodiscard]] HWND Handle() const noexcept { return handle_; }
+    // A control's own notifications, forwarded by the form or panel it lies on.
+    virtual void Command(WORD /*code*/) {}
+
+    [[nodiscard]] static TWindowed* Of(HWND handle) noexcept;
+
+protected:
+    // The control now stands in another window, which has taken the old one's place.
+    void Rebind(HWND handle);
+
+private:
+    HWND handle_;
+};
+
+// The window behind a control of this back end.
+[[nodiscard]] HWND HandleOf(const TControl& control);
+
+// The text of a window, and a window's text set, in UTF-16.
+[[nodiscard]] std::u16string WindowText(HWND handle);
+void SetWindowText(HWND handle, const std::u16string& text);
+// What the clipboard holds as text; empty if nothing.
+[[nodiscard]] std::u16string ClipboardText(HWND owner);
+
+} // namespace forms::win32

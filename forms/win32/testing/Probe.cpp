@@ -1,0 +1,344 @@
+// The test probe on the Win32 API: key messages through the same dialog-manager path as the
+// program's message loop, the real clipboard, the windows' own state.
+#include "forms/testing/Probe.h"
+
+#include "forms/RichEdit.h"
+#include "forms/win32/NativeForm.h"
+#include "forms/win32/Window.h"
+#include "forms/win32/testing/ErrorBoxListener.h"
+
+#include <gtest/gtest.h>
+
+#include <richedit.h>
+
+#include <algorithm>
+#include <deque>
+#include <stdexcept>
+
+namespace forms::probe {
+
+namespace {
+
+using win32::HandleOf;
+
+// What the program's message loop does with a message: the dialog manager first, for Tab and
+// the like, in the window the message is for.
+void Deliver(MSG& message) {
+    HWND root = message.hwnd != nullptr ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
+    if (root == nullptr || !IsDialogMessageW(root, &message)) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+}
+
+HWND Focused() {
+    HWND focused = GetFocus();
+    if (focused == nullptr) {
+        throw std::logic_error("no control has the focus");
+    }
+    return focused;
+}
+
+// Holds the modifier keys down, in the thread's keyboard state that controls read, while it
+// lives.
+class THeldKeys {
+public:
+    explicit THeldKeys(std::initializer_list<int> keys) {
+        GetKeyboardState(before_);
+        BYTE now[256];
+        std::copy(std::begin(before_), std::end(before_), std::begin(now));
+        for (const int key : keys) {
+            now[key] |= 0x80;
+        }
+        SetKeyboardState(now);
+    }
+    ~THeldKeys() { SetKeyboardState(before_); }
+    THeldKeys(const THeldKeys&) = delete;
+    THeldKeys& operator=(const THeldKeys&) = delete;
+
+private:
+    BYTE before_[256] = {};
+};
+
+void KeyStroke(int key) {
+    HWND target = Focused();
+    const UINT scan = MapVirtualKeyW(static_cast<UINT>(key), 0 /* MAPVK_VK_TO_VSC */);
+    MSG down{target,
+             WM_KEYDOWN,
+             static_cast<WPARAM>(key),
+             static_cast<LPARAM>(1 | scan << 16),
+             static_cast<DWORD>(GetMessageTime()),
+             {}};
+    Deliver(down);
+    ProcessEvents(); // what the key made: characters, commands
+    if (IsWindow(target)) {
+        MSG up{target,
+               WM_KEYUP,
+               static_cast<WPARAM>(key),
+               static_cast<LPARAM>(1 | scan << 16 | 3u << 30),
+               static_cast<DWORD>(GetMessageTime()),
+               {}};
+        Deliver(up);
+    }
+    ProcessEvents();
+}
+
+TRect RectOf(const RECT& rect) {
+    return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
+}
+
+std::deque<std::function<void()>>& Pending() {
+    static std::deque<std::function<void()>> pending;
+    return pending;
+}
+
+void CALLBACK RunPending(HWND, UINT, UINT_PTR timer, DWORD) {
+    KillTimer(nullptr, timer);
+    if (!Pending().empty()) {
+        auto action = std::move(Pending().front());
+        Pending().pop_front();
+        action();
+    }
+}
+
+} // namespace
+
+void ProcessEvents() {
+    MSG message;
+    // Painting is asked for again and again while a window stays invalid: a bound keeps a
+    // window that never validates from holding the test here.
+    for (int i = 0; i < 100'000 && PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE); ++i) {
+        if (message.message == WM_QUIT) {
+            PostQuitMessage(static_cast<int>(message.wParam));
+            break;
+        }
+        Deliver(message);
+    }
+}
+
+void Later(std::function<void()> action) {
+    Pending().push_back(std::move(action));
+    SetTimer(nullptr, 0, 0, RunPending);
+}
+
+void ShowActive(TForm& form) {
+    form.Show();
+    ProcessEvents();
+}
+
+bool IsShowing(const TForm& form) {
+    return IsWindowVisible(HandleOf(form)) != FALSE;
+}
+
+std::u16string Caption(const TForm& form) {
+    return win32::WindowText(HandleOf(form));
+}
+
+TRect OuterFrame(const TForm& form) {
+    RECT frame;
+    GetWindowRect(HandleOf(form), &frame);
+    return RectOf(frame);
+}
+
+TSize ClientSize(const TForm& form) {
+    RECT client;
+    GetClientRect(HandleOf(form), &client);
+    return {client.right, client.bottom};
+}
+
+TRect AvailableArea(const TForm& form) {
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof(monitor);
+    GetMonitorInfoW(MonitorFromWindow(HandleOf(form), MONITOR_DEFAULTTOPRIMARY), &monitor);
+    return RectOf(monitor.rcWork);
+}
+
+bool IsFixedDialog(const TForm& form) {
+    const auto style = static_cast<DWORD>(GetWindowLongPtrW(HandleOf(form), GWL_STYLE));
+    return (style & (WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX)) == 0 &&
+           (style & WS_SYSMENU) != 0;
+}
+
+TRect Geometry(const TControl& control) {
+    HWND handle = HandleOf(control);
+    RECT frame;
+    GetWindowRect(handle, &frame);
+    MapWindowPoints(nullptr, GetParent(handle), reinterpret_cast<POINT*>(&frame), 2);
+    return RectOf(frame);
+}
+
+bool IsShowing(const TControl& control) {
+    return IsWindowVisible(HandleOf(control)) != FALSE;
+}
+
+bool IsEnabled(const TControl& control) {
+    return IsWindowEnabled(HandleOf(control)) != FALSE;
+}
+
+std::u16string Caption(const TControl& control) {
+    return win32::WindowText(HandleOf(control));
+}
+
+std::u16string Shown(const TControl& control) {
+    ProcessEvents();
+    if (const auto* view = dynamic_cast<const TRichEdit*>(&control)) {
+        std::u16string text = view->Text();
+        std::replace(text.begin(), text.end(), view->LineBreak(), u'\n');
+        return text;
+    }
+    return win32::WindowText(HandleOf(control));
+}
+
+std::string FocusedName(const TForm& form) {
+    HWND focused = GetFocus();
+    for (const auto& control : form.Controls()) {
+        if (HandleOf(*control) == focused) {
+            return control->Name();
+        }
+    }
+    return {};
+}
+
+void Focus(TControl& control) {
+    HWND handle = HandleOf(control);
+    SetActiveWindow(GetAncestor(handle, GA_ROOT));
+    SetFocus(handle);
+    if (GetFocus() != handle) {
+        ADD_FAILURE() << control.Name() << " did not take the focus";
+    }
+    ProcessEvents();
+}
+
+void Press(TKey key) {
+    switch (key) {
+    case TKey::Tab:
+        KeyStroke(VK_TAB);
+        break;
+    case TKey::Enter:
+        KeyStroke(VK_RETURN);
+        break;
+    case TKey::Backspace:
+        KeyStroke(VK_BACK);
+        break;
+    case TKey::Delete:
+        KeyStroke(VK_DELETE);
+        break;
+    case TKey::End:
+        KeyStroke(VK_END);
+        break;
+    case TKey::ShiftHome: {
+        const THeldKeys shift{VK_SHIFT};
+        KeyStroke(VK_HOME);
+        break;
+    }
+    }
+}
+
+void Click(TButton& button) {
+    HWND handle = HandleOf(button);
+    // A disabled window takes no mouse input.
+    if (IsWindowEnabled(handle) && IsWindowVisible(handle)) {
+        SendMessageW(handle, BM_CLICK, 0, 0);
+    }
+    ProcessEvents();
+}
+
+void Type(std::u16string_view text) {
+    HWND target = Focused();
+    for (const char16_t unit : text) {
+        // As the keyboard delivers characters it has no key for: each unit a WM_CHAR.
+        MSG typed{target, WM_CHAR, unit, 1, static_cast<DWORD>(GetMessageTime()), {}};
+        Deliver(typed);
+    }
+    ProcessEvents();
+}
+
+void TypeOver(TControl& box, std::u16string_view text) {
+    Focus(box);
+    Press(TKey::End);
+    Press(TKey::ShiftHome);
+    if (text.empty()) {
+        Press(TKey::Delete);
+    } else {
+        Type(text);
+    }
+}
+
+void Select(TControl& control, std::size_t from, std::size_t to) {
+    HWND handle = HandleOf(control);
+    const auto position = [](std::size_t at) {
+        return at == std::u16string::npos ? -1 : static_cast<LONG>(at);
+    };
+    if (dynamic_cast<const TRichEdit*>(&control) != nullptr) {
+        CHARRANGE range{position(from), position(to)};
+        SendMessageW(handle, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&range));
+    } else {
+        SendMessageW(handle, EM_SETSEL, static_cast<WPARAM>(position(from)),
+                     static_cast<LPARAM>(position(to)));
+    }
+}
+
+void Paste(std::u16string_view text) {
+    if (OpenClipboard(nullptr)) {
+        EmptyClipboard();
+        HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(char16_t));
+        auto* units = static_cast<char16_t*>(GlobalLock(memory));
+        std::copy(text.begin(), text.end(), units);
+        units[text.size()] = u'\0';
+        GlobalUnlock(memory);
+        SetClipboardData(CF_UNICODETEXT, memory);
+        CloseClipboard();
+    } else {
+        ADD_FAILURE() << "the clipboard could not be opened";
+    }
+    const THeldKeys control{VK_CONTROL};
+    KeyStroke('V');
+}
+
+TSeenErrorBox WatchErrorBoxes(const std::function<void()>& action,
+                              const std::function<void()>& whenShown) {
+    TSeenErrorBox seen;
+    const win32::testing::TErrorBoxListener::Watch watch([&seen, &whenShown](HWND box) {
+        ++seen.shown;
+        seen.caption = win32::WindowText(box);
+        seen.text = win32::testing::BoxText(box);
+        seen.errorIcon = win32::testing::BoxHasIcon(box);
+        seen.buttons = win32::testing::BoxButtons(box);
+        if (whenShown) {
+            whenShown();
+        }
+    });
+    action();
+    return seen;
+}
+
+struct TPaintCount::TNative {
+    HWND handle;
+    WNDPROC previous;
+    int* count;
+
+    static LRESULT CALLBACK Procedure(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
+        auto* native = static_cast<TNative*>(GetPropW(handle, L"QuorlexPaintCount"));
+        if (message == WM_PAINT) {
+            ++*native->count;
+        }
+        return CallWindowProcW(native->previous, handle, message, wParam, lParam);
+    }
+};
+
+TPaintCount::TPaintCount(TControl& control)
+    : native_(std::make_unique<TNative>(TNative{HandleOf(control), nullptr, &count_})) {
+    SetPropW(native_->handle, L"QuorlexPaintCount", native_.get());
+    native_->previous = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(
+        native_->handle, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TNative::Procedure)));
+}
+
+TPaintCount::~TPaintCount() {
+    if (IsWindow(native_->handle)) {
+        SetWindowLongPtrW(native_->handle, GWLP_WNDPROC,
+                          reinterpret_cast<LONG_PTR>(native_->previous));
+        RemovePropW(native_->handle, L"QuorlexPaintCount");
+    }
+}
+
+} // namespace forms::probe

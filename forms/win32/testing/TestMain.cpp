@@ -1,0 +1,14 @@
+#include "forms/Application.h"
+#include "forms/win32/testing/ErrorBoxListener.h"
+
+#include <gtest/gtest.h>
+
+// The tests run the real controls in a Wine session (cmake/WineSession.sh), under the
+// application object the program has, titled as the program is.
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    forms::TApplication application(argc, argv);
+    application.SetTitle("Quorlex");
+    const forms::win32::testing::TErrorBoxListener boxes;
+    return RUN_ALL_TESTS();
+}
