@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # Quorlex.exe under Wine, driven as a person drives it: type a number, press Process, see the
 # error box when the view is full, read the lines back, change a key's letters, close. Runs in a
-# Wine session with a display (cmake/WineSession.sh): WineSmokeTest.sh Quorlex.exe Unit1.ui.
+# Wine session with a display (testing/WineSession.sh): WineSmokeTest.sh Quorlex.exe Unit1.ui.
 # Windows are found by their names, and controls by theirs in the form description, clicked at
 # the middle of where it puts them. The window is left to a window manager as on a desktop; none
 # runs, so Wine draws no frame, and the window's client area is the X window.
 set -euo pipefail
 program=$1
 form=$2
-[ -n "${DISPLAY:-}" ] || { echo "no display: run it inside cmake/WineSession.sh" >&2; exit 1; }
+[ -n "${DISPLAY:-}" ] || { echo "no display: run it inside testing/WineSession.sh" >&2; exit 1; }
 wine reg add 'HKCU\Software\Wine\AppDefaults\Quorlex.exe\X11 Driver' /v Managed /t REG_SZ \
     /d Y /f >/dev/null 2>&1 </dev/null
 

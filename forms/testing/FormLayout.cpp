@@ -1,21 +1,23 @@
 #include "forms/testing/FormLayout.h"
 
-#include <regex>
 #include <stdexcept>
+#include <string>
 
 namespace forms::probe {
 
 namespace {
 
-std::string Unescaped(const std::string& text) {
-    static const std::regex entity("&(amp|lt|gt|quot|apos|#[0-9]+);");
+std::string Unescaped(std::string_view text) {
     std::string out;
-    auto from = text.cbegin();
-    for (std::sregex_iterator it(text.begin(), text.end(), entity), end; it != end; ++it) {
-        out.append(from, (*it)[0].first);
-        const std::string name = (*it)[1];
-        if (name[0] == '#') {
-            out.push_back(static_cast<char>(std::stoi(name.substr(1))));
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const std::size_t end = text[i] == '&' ? text.find(';', i) : std::string_view::npos;
+        if (end == std::string_view::npos) {
+            out.push_back(text[i]);
+            continue;
+        }
+        const std::string_view name = text.substr(i + 1, end - i - 1);
+        if (!name.empty() && name[0] == '#') {
+            out.push_back(static_cast<char>(std::stoi(std::string(name.substr(1)))));
         } else {
             out.push_back(name == "amp"    ? '&'
                           : name == "lt"   ? '<'
@@ -23,10 +25,21 @@ std::string Unescaped(const std::string& text) {
                           : name == "quot" ? '"'
                                            : '\'');
         }
-        from = (*it)[0].second;
+        i = end;
     }
-    out.append(from, text.cend());
     return out;
+}
+
+// The value of an attribute of a tag's text, or empty.
+std::string Attribute(std::string_view tag, std::string_view name) {
+    std::string key(" ");
+    key.append(name).append("=\"");
+    const std::size_t at = tag.find(key);
+    if (at == std::string_view::npos) {
+        return {};
+    }
+    const std::size_t from = at + key.size();
+    return std::string(tag.substr(from, tag.find('"', from) - from));
 }
 
 } // namespace
@@ -41,54 +54,62 @@ const TLaidOutControl& TFormLayout::Of(std::string_view name) const {
 }
 
 TFormLayout ReadFormLayout(std::string_view ui) {
-    static const std::regex token(
-        R"re(<widget class="([^"]+)" name="([^"]+)">|</widget>|<property name="([^"]+)")re"
-        R"re(|<rect><x>(-?\d+)</x><y>(-?\d+)</y><width>(\d+)</width><height>(\d+)</height></rect>)re"
-        R"re(|<number>(-?\d+)</number>|<string>([^<]*)</string>|<tabstop>([^<]+)</tabstop>)re");
     TFormLayout layout;
-    const std::string text(ui);
     std::vector<int> open; // the widgets we are inside: -1 the form, else an index
     std::string property;  // of the widget on top
-    for (std::sregex_iterator it(text.begin(), text.end(), token), end; it != end; ++it) {
-        const std::smatch& match = *it;
-        if (match[1].matched) {
+    TRect rect;
+    for (std::size_t at = ui.find('<'); at != std::string_view::npos; at = ui.find('<', at + 1)) {
+        const std::size_t close = ui.find('>', at);
+        if (close == std::string_view::npos) {
+            break;
+        }
+        const std::string_view tag = ui.substr(at + 1, close - at - 1);
+        const std::string_view name = tag.substr(0, tag.find_first_of(" /"));
+        // The text up to the next tag: the value of <number>, <string>, <x> and the like.
+        const std::string_view value = ui.substr(close + 1, ui.find('<', close) - close - 1);
+        const int top = open.empty() ? -2 : open.back();
+        if (name == "widget") {
             if (open.empty()) {
                 open.push_back(-1);
             } else {
-                const int parent = open.back();
-                layout.controls.push_back(
-                    {match[2],
-                     match[1],
-                     parent < 0 ? std::string() : layout.controls[parent].name,
-                     {},
-                     -1,
-                     {}});
+                layout.controls.push_back({Attribute(tag, "name"),
+                                           Attribute(tag, "class"),
+                                           top < 0 ? std::string() : layout.controls[top].name,
+                                           {},
+                                           -1,
+                                           {}});
                 open.push_back(static_cast<int>(layout.controls.size()) - 1);
             }
             property.clear();
-        } else if (match[0] == "</widget>") {
+        } else if (tag == "/widget") {
             if (!open.empty()) {
                 open.pop_back();
             }
             property.clear();
-        } else if (match[3].matched) {
-            property = match[3];
-        } else if (!open.empty() && property == "geometry" && match[4].matched) {
-            const TRect rect{std::stoi(match[4]), std::stoi(match[5]), std::stoi(match[6]),
-                             std::stoi(match[7])};
-            if (open.back() < 0) {
-                layout.client = {rect.width, rect.height};
-            } else {
-                layout.controls[open.back()].geometry = rect;
+        } else if (name == "property") {
+            property = Attribute(tag, "name");
+        } else if (property == "geometry" && top >= -1) {
+            if (name == "x") {
+                rect.x = std::stoi(std::string(value));
+            } else if (name == "y") {
+                rect.y = std::stoi(std::string(value));
+            } else if (name == "width") {
+                rect.width = std::stoi(std::string(value));
+            } else if (name == "height") {
+                rect.height = std::stoi(std::string(value));
+                if (top < 0) {
+                    layout.client = {rect.width, rect.height};
+                } else {
+                    layout.controls[top].geometry = rect;
+                }
             }
-        } else if (!open.empty() && open.back() >= 0 && property == "maxLength" &&
-                   match[8].matched) {
-            layout.controls[open.back()].maxLength = std::stoi(match[8]);
-        } else if (!open.empty() && open.back() >= 0 &&
-                   (property == "text" || property == "plainText") && match[9].matched) {
-            layout.controls[open.back()].text = Unescaped(match[9]);
-        } else if (match[10].matched) {
-            layout.tabOrder.push_back(match[10]);
+        } else if (name == "number" && property == "maxLength" && top >= 0) {
+            layout.controls[top].maxLength = std::stoi(std::string(value));
+        } else if (name == "string" && (property == "text" || property == "plainText") &&
+                   top >= 0) {
+            layout.controls[top].text = Unescaped(value);
+        } else if (name == "tabstop") {
+            layout.tabOrder.emplace_back(value);
         }
     }
     return layout;

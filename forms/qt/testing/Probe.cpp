@@ -192,17 +192,6 @@ void Type(std::u16string_view text) {
     }
 }
 
-void TypeOver(TControl& box, std::u16string_view text) {
-    Focus(box);
-    Press(TKey::End);
-    Press(TKey::ShiftHome);
-    if (text.empty()) {
-        Press(TKey::Delete);
-    } else {
-        Type(text);
-    }
-}
-
 void Select(TControl& control, std::size_t from, std::size_t to) {
     QWidget& widget = qt::WidgetOf(control);
     if (auto* edit = qobject_cast<QLineEdit*>(&widget)) {

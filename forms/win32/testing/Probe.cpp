@@ -253,17 +253,6 @@ void Type(std::u16string_view text) {
     ProcessEvents();
 }
 
-void TypeOver(TControl& box, std::u16string_view text) {
-    Focus(box);
-    Press(TKey::End);
-    Press(TKey::ShiftHome);
-    if (text.empty()) {
-        Press(TKey::Delete);
-    } else {
-        Type(text);
-    }
-}
-
 void Select(TControl& control, std::size_t from, std::size_t to) {
     HWND handle = HandleOf(control);
     const auto position = [](std::size_t at) {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-// The tests run the real controls in a Wine session (cmake/WineSession.sh), under the
+// The tests run the real controls in a Wine session (testing/WineSession.sh), under the
 // application object the program has, titled as the program is.
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);

@@ -5,7 +5,7 @@
 # output open after it ended, and would stay bound to its display. Uses WINEPREFIX if set, else a
 # fresh prefix that it removes again.
 set -uo pipefail
-. "$(dirname "$0")/../testing/XServer.sh"
+. "$(dirname "$0")/XServer.sh"
 work=$(mktemp -d)
 fresh=
 if [ -z "${WINEPREFIX:-}" ]; then
