@@ -135,13 +135,11 @@ TEST_F(WindowTest, TabVisitsTheControlsInsideTheWindowInTheFormsOrder) {
     // Expanded: every control in the form's order, but Process, which waits for the panel.
     Click("Button12");
     probe::Focus(Find("Edit1"));
-    std::vector<std::string> expanded;
-    for (const std::string& name : layout.tabOrder) {
-        if (name != "Edit1" && name != "Button1") {
-            expanded.push_back(name);
-        }
-    }
-    expanded.push_back("Edit1");
+    const std::vector<std::string> expanded = {
+        "Memo1",    "Button2",   "Button3",  "Button4",  "Button5", "Button6", "Button7",
+        "Button8",  "Button9",   "Button10", "Button11", "Edit2",   "Edit3",   "Edit4",
+        "Edit5",    "Edit6",     "Edit7",    "Edit8",    "Edit9",   "Edit10",  "Edit11",
+        "Button12", "RichEdit1", "Button13", "Edit1"};
     EXPECT_EQ(Tabbing(expanded.size()), expanded);
 
     Click("Button12");
