@@ -273,6 +273,48 @@ TEST_F(ContractTest, TypingIntoAFullViewAddsNothing) {
     EXPECT_EQ(Shown(view), u"abcd\n");
 }
 
+TEST_F(ContractTest, AFullViewTakesNoCharacterOfAnyKind) {
+    view.SetCapacity(6);
+    probe::Focus(view);
+    probe::Type(u"abcde");
+    // Marks, joiners, a soft hyphen, a private-use character, one beyond the Basic Multilingual
+    // Plane: none of them printable in the toolkit's sense, every one a character all the same.
+    for (const std::u16string typed :
+         {u"\u200E", u"\u200C", u"\u00AD", u"\uE000", u"\U0001F600", u"\u0301"}) {
+        probe::Type(typed);
+        EXPECT_EQ(Shown(view), u"abcde") << "U+" << std::hex << int(typed[0]);
+    }
+    probe::Compose(u"\u00E9\u00E8");
+    EXPECT_EQ(Shown(view), u"abcde") << "nor from an input method";
+    EXPECT_LE(view.Size(), 6U);
+}
+
+TEST_F(ContractTest, CopiedTextCarriesExactlyItsCharacters) {
+    const std::u16string text = u"A\u00A0A\nB\u202FB\u2007C";
+    Holding(text);
+    EXPECT_EQ(Shown(view), text);
+    probe::Focus(view);
+    probe::Select(view, 0, std::u16string::npos);
+    probe::Copy();
+    // The platform's line breaks read as one.
+    std::u16string copied;
+    char16_t before = 0;
+    for (const char16_t unit : probe::ClipboardText()) {
+        if (!(unit == u'\n' && before == u'\r')) {
+            copied.push_back(unit == u'\r' ? u'\n' : unit);
+        }
+        before = unit;
+    }
+    EXPECT_EQ(copied, text);
+
+    SetText(letters, "A\xA0"
+                     "B");
+    probe::Focus(letters);
+    probe::Select(letters, 0, std::u16string::npos);
+    probe::Copy();
+    EXPECT_EQ(probe::ClipboardText(), u"A\u00A0B");
+}
+
 TEST_F(ContractTest, ALetterBoxKeepsWhatFitsOfAPastesFirstLine) {
     struct Row {
         const char* name;
@@ -311,6 +353,10 @@ TEST_F(ContractTest, ALetterBoxTakesFiveTypedCharactersAndIsSetAlike) {
     EXPECT_EQ(Text(letters), "xy") << "typed over, not added to";
     probe::Press(probe::TKey::Enter);
     EXPECT_EQ(Text(letters), "xy");
+    probe::Type(u"zwv\u200E\U0001F600");
+    EXPECT_EQ(Shown(letters), u"xyzwv");
+    probe::Compose(u"\u00E9\u00E8");
+    EXPECT_EQ(Shown(letters), u"xyzwv") << "nor from an input method";
     SetText(letters, "abcdefg");
     EXPECT_EQ(Text(letters), "abcde");
     SetText(letters, "a\r\nb");

@@ -250,6 +250,35 @@ void BM_PasteIntoABareLineEdit(benchmark::State& state) {
 
 BENCHMARK(BM_PasteIntoTheNumberBox)->Arg(1 << 20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PasteIntoABareLineEdit)->Arg(1 << 20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PasteIntoTheNumberBox)->Arg(10'000'000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PasteIntoABareLineEdit)->Arg(10'000'000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// A view-long line of words, pasted into the results view: joined by no-break spaces, which the
+// layout does not break at, beside the same words joined by ordinary spaces, the floor.
+void BM_PasteALineOfWords(benchmark::State& state, char16_t joiner) {
+    ShownWindow window;
+    QString line;
+    while (line.size() < 65'530) {
+        line += QStringLiteral("ab");
+        line += QChar(joiner);
+    }
+    window.memo.setFocus();
+    for (auto _ : state) {
+        state.PauseTiming();
+        window.memo.clear();
+        QApplication::clipboard()->setText(line);
+        Settle(window.memo);
+        state.ResumeTiming();
+        window.memo.paste();
+        Settle(window.memo);
+    }
+    state.SetBytesProcessed(state.iterations() * line.size());
+}
+
+BENCHMARK_CAPTURE(BM_PasteALineOfWords, no_break_spaces, u'\u00A0')->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PasteALineOfWords, narrow_no_break_spaces, u'\u202F')
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PasteALineOfWords, spaces_floor, u' ')->Unit(benchmark::kMillisecond);
 
 // --- Start-up ----------------------------------------------------------------------------------
 

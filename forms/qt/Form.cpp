@@ -7,6 +7,7 @@
 #include "forms/qt/NativeForm.h"
 #include "forms/qt/PanelWidget.h"
 #include "forms/qt/RichEditControl.h"
+#include "forms/qt/SealedDocument.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -59,6 +60,7 @@ TForm::TForm(const TFormDescription& description)
         }
     }
     for (QTextEdit* view : window.findChildren<QTextEdit*>()) {
+        qt::TSealedDocument::Seal(*view);
         if (view->property("paragraphAlignment").toString() == QStringLiteral("center")) {
             QTextOption centred(Qt::AlignHCenter);
             centred.setWrapMode(QTextOption::WordWrap);

@@ -31,7 +31,7 @@ void TRichEditControl::SetEnabled(bool enabled) {
 }
 
 std::u16string TRichEditControl::Text() const {
-    const QString text = view_.toPlainText();
+    const QString text = view_.Text();
     return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
 }
 

@@ -1,7 +1,6 @@
 #include "forms/qt/RichEditWidget.h"
 
 #include <QInputMethodEvent>
-#include <QKeyEvent>
 #include <QMimeData>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -13,7 +12,11 @@ namespace forms::qt {
 
 TRichEditWidget::TRichEditWidget(QWidget* parent)
     : QPlainTextEdit(parent) {
-    connect(document(), &QTextDocument::contentsChange, this, [this] { FitWrapMode(); });
+    connect(document(), &QTextDocument::contentsChange, this,
+            [this](int position, int /*removed*/, int added) {
+                FitCapacity(position, added);
+                FitWrapMode();
+            });
 }
 
 std::size_t TRichEditWidget::Size() const {
@@ -30,10 +33,15 @@ qsizetype TRichEditWidget::Room() const {
 
 namespace {
 
+// Where the layout may break a line: a space, but not one that joins words.
+bool IsBreak(QChar c) {
+    return c.isSpace() && c != u'\u00A0' && c != u'\u2007' && c != u'\u202F';
+}
+
 bool HasLongUnbrokenRun(QStringView text) {
     qsizetype run = 0;
     for (const QChar c : text) {
-        run = c.isSpace() ? 0 : run + 1;
+        run = IsBreak(c) ? 0 : run + 1;
         if (run > TRichEditWidget::LongUnbrokenRun) {
             return true;
         }
@@ -45,7 +53,9 @@ bool HasLongUnbrokenRun(QStringView text) {
 
 void TRichEditWidget::ReplaceText(const QString& text) {
     SetWrapMode(HasLongUnbrokenRun(text));
+    ownEdit_ = true;
     setPlainText(text);
+    ownEdit_ = false;
 }
 
 void TRichEditWidget::AppendText(const QString& text) {
@@ -54,7 +64,46 @@ void TRichEditWidget::AppendText(const QString& text) {
     }
     QTextCursor cursor(document());
     cursor.movePosition(QTextCursor::End);
+    ownEdit_ = true;
     cursor.insertText(text);
+    ownEdit_ = false;
+}
+
+QString TRichEditWidget::Text() const {
+    QString text = document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, u'\n');
+    return text;
+}
+
+QMimeData* TRichEditWidget::createMimeDataFromSelection() const {
+    QString text = textCursor().selectedText();
+    text.replace(QChar::ParagraphSeparator, u'\n');
+    auto* data = new QMimeData;
+    data->setText(text);
+    return data;
+}
+
+void TRichEditWidget::FitCapacity(int position, int added) {
+    if (ownEdit_ || added <= 0) {
+        return;
+    }
+    const std::size_t size = Size();
+    if (size <= capacity_) {
+        return;
+    }
+    const int end = position + added;
+    int from = std::max(position, end - static_cast<int>(size - capacity_));
+    const QTextDocument& text = *document();
+    if (from > position && text.characterAt(from).isLowSurrogate() &&
+        text.characterAt(from - 1).isHighSurrogate()) {
+        --from; // never half a character
+    }
+    QTextCursor cut(document());
+    cut.setPosition(from);
+    cut.setPosition(end, QTextCursor::KeepAnchor);
+    ownEdit_ = true;
+    cut.removeSelectedText();
+    ownEdit_ = false;
 }
 
 void TRichEditWidget::insertFromMimeData(const QMimeData* source) {
@@ -75,20 +124,8 @@ void TRichEditWidget::insertFromMimeData(const QMimeData* source) {
     }
 }
 
-void TRichEditWidget::keyPressEvent(QKeyEvent* event) {
-    const bool lineBreak = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    const bool typed = !event->text().isEmpty() && event->text().front().isPrint() &&
-                       !(event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier));
-    if ((typed || lineBreak) && !isReadOnly()) {
-        const qsizetype adds = lineBreak ? 1 : event->text().size();
-        if (adds > Room()) {
-            event->accept(); // a full view takes no more
-            return;
-        }
-    }
-    QPlainTextEdit::keyPressEvent(event);
-}
-
+// An input method's commit goes in as one edit block, past the reach of a cut while it is open:
+// it is cut to what fits before it goes in.
 void TRichEditWidget::inputMethodEvent(QInputMethodEvent* event) {
     const qsizetype room = Room();
     if (event->commitString().size() > room) {

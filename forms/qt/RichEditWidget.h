@@ -9,8 +9,11 @@
 namespace forms::qt {
 
 // An editable, word-wrapped text view with the fixed text capacity of the rich-text control it
-// stands in for: every line counts its characters plus one for its break. Typing past the
-// capacity adds nothing, and a paste or drop is cut to what fits.
+// stands in for: every line counts its characters plus one for its break. The capacity binds
+// every change that is not the program's own (ReplaceText, AppendText), whatever made it: keys,
+// input methods, undo and redo keep to it, and of what they add, what does not fit goes again.
+// A paste or drop is cut to what fits before it goes in, so that the view never lays out more.
+// What is copied or dragged out of it carries exactly its characters.
 class TRichEditWidget : public QPlainTextEdit {
     Q_OBJECT
 
@@ -31,18 +34,25 @@ public:
     void ReplaceText(const QString& text);
     void AppendText(const QString& text);
 
+    // The text with its lines joined by "\n" and every character as it is (the toolkit's own
+    // plain text turns no-break spaces into spaces).
+    [[nodiscard]] QString Text() const;
+
 protected:
+    [[nodiscard]] QMimeData* createMimeDataFromSelection() const override;
     void insertFromMimeData(const QMimeData* source) override;
-    void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
 
 private:
     // How many characters an insertion at the cursor may add, its selection replaced.
     [[nodiscard]] qsizetype Room() const;
+    // Takes out what a change added past the capacity.
+    void FitCapacity(int position, int added);
     void FitWrapMode();
     void SetWrapMode(bool breakAnywhere);
 
     std::size_t capacity_ = forms::DefaultCapacity;
+    bool ownEdit_ = false; // ReplaceText, AppendText or a cut to the capacity
 };
 
 } // namespace forms::qt

@@ -54,6 +54,9 @@ void Press(TKey key);
 void Click(TButton& button);
 // Types the text at the focused control's cursor, one character a key press.
 void Type(std::u16string_view text);
+// Commits the text at the focused control's cursor as an input method does (a dead key, a
+// compose sequence, a character chosen from a list).
+void Compose(std::u16string_view text);
 // Focuses the box, selects its text from the keyboard (End, Shift+Home) and types over it.
 void TypeOver(TControl& box, std::u16string_view text);
 // Puts the cursor of an edit box or a text view at `from`, selecting up to `to` (UTF-16 units;
@@ -61,6 +64,10 @@ void TypeOver(TControl& box, std::u16string_view text);
 void Select(TControl& control, std::size_t from, std::size_t to);
 // Puts the text on the clipboard and pastes it into the focused control with Ctrl+V.
 void Paste(std::u16string_view text);
+// Copies the focused control's selection with Ctrl+C.
+void Copy();
+// What the clipboard holds as text, line breaks as the platform writes them.
+[[nodiscard]] std::u16string ClipboardText();
 
 // What a test saw of the modal error boxes an action showed. Each box is looked at the moment
 // it appears, before its own event loop turns (whenShown runs then, to look behind it), and is

@@ -12,12 +12,22 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTextCursor>
 #include <QTextEdit>
+#include <QUrl>
 #include <gtest/gtest.h>
+
+#include <sys/inotify.h>
+#include <unistd.h>
 
 #include <string>
 #include <string_view>
@@ -145,6 +155,47 @@ TEST_F(QtWindowTest, AMillionCharacterNumberEndsAtOnce) {
               }).shown,
               1);
     EXPECT_EQ(probe::Shown(form.Find<forms::TControl>("Memo1")), u"");
+}
+
+// Rich text pasted into the about text keeps its formatting, and the pictures it names stay
+// unread: the program reads no file, device or address, whatever a paste names.
+TEST_F(QtWindowTest, APastedPictureIsNeverRead) {
+    QTemporaryDir work;
+    ASSERT_TRUE(work.isValid());
+    const QString named = work.filePath("picture.png");
+    QImage picture(4, 4, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(named));
+    const QString style = work.filePath("style.css");
+    QFile css(style);
+    ASSERT_TRUE(css.open(QIODevice::WriteOnly));
+    css.write("b { color: red }");
+    css.close();
+    const int watch = inotify_init1(IN_NONBLOCK);
+    ASSERT_GE(watch, 0);
+    for (const QString& file : {named, style}) {
+        ASSERT_GE(inotify_add_watch(watch, QFile::encodeName(file).constData(), IN_OPEN), 0);
+    }
+
+    probe::Click(form.Find<forms::TButton>("Button12"));
+    auto& about = Find<QTextEdit>("RichEdit1");
+    auto* pasted = new QMimeData;
+    pasted->setHtml("<html><head><link rel=\"stylesheet\" href=\"" + style +
+                    "\"></head><body><b>bold</b><img src=\"" +
+                    QUrl::fromLocalFile(named).toString() + "\"><img src=\"" + named +
+                    "\"></body></html>");
+    QApplication::clipboard()->setMimeData(pasted);
+    probe::Focus(form.Find<forms::TControl>("RichEdit1"));
+    QTest::keyClick(&about, Qt::Key_V, Qt::ControlModifier);
+    about.grab(); // painted, as a person sees it
+    QCoreApplication::processEvents();
+
+    char events[4096];
+    EXPECT_LT(read(watch, events, sizeof(events)), 1) << "a file the paste names was opened";
+    close(watch);
+    EXPECT_TRUE(about.toPlainText().contains("bold"));
+    QTextCursor cursor = about.document()->find("bold");
+    EXPECT_EQ(cursor.charFormat().fontWeight(), QFont::Bold) << "the formatting stays";
 }
 
 TEST_F(QtWindowTest, TheBannerShowsPixelForPixelAsItsPictureStretchedToTheFrame) {

@@ -4,12 +4,14 @@
 
 #include "forms/qt/Controls.h"
 #include "forms/qt/NativeForm.h"
+#include "forms/qt/RichEditWidget.h"
 #include "forms/qt/testing/ErrorBoxListener.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -124,8 +126,8 @@ std::u16string Shown(const TControl& control) {
     if (auto* edit = qobject_cast<QLineEdit*>(&widget)) {
         return FromQString(edit->text());
     }
-    if (auto* view = qobject_cast<QPlainTextEdit*>(&widget)) {
-        return FromQString(view->toPlainText());
+    if (auto* view = qobject_cast<qt::TRichEditWidget*>(&widget)) {
+        return FromQString(view->Text());
     }
     if (auto* view = qobject_cast<QTextEdit*>(&widget)) {
         return FromQString(view->toPlainText());
@@ -192,6 +194,12 @@ void Type(std::u16string_view text) {
     }
 }
 
+void Compose(std::u16string_view text) {
+    QInputMethodEvent commit;
+    commit.setCommitString(ToQString(text));
+    QApplication::sendEvent(&Focused(), &commit);
+}
+
 void Select(TControl& control, std::size_t from, std::size_t to) {
     QWidget& widget = qt::WidgetOf(control);
     if (auto* edit = qobject_cast<QLineEdit*>(&widget)) {
@@ -219,6 +227,14 @@ void Select(TControl& control, std::size_t from, std::size_t to) {
 void Paste(std::u16string_view text) {
     QApplication::clipboard()->setText(ToQString(text));
     QTest::keyClick(&Focused(), Qt::Key_V, Qt::ControlModifier);
+}
+
+void Copy() {
+    QTest::keyClick(&Focused(), Qt::Key_C, Qt::ControlModifier);
+}
+
+std::u16string ClipboardText() {
+    return FromQString(QApplication::clipboard()->text());
 }
 
 TSeenErrorBox WatchErrorBoxes(const std::function<void()>& action,

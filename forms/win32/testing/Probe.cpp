@@ -253,6 +253,15 @@ void Type(std::u16string_view text) {
     ProcessEvents();
 }
 
+void Compose(std::u16string_view text) {
+    HWND target = Focused();
+    for (const char16_t unit : text) {
+        MSG composed{target, WM_IME_CHAR, unit, 1, static_cast<DWORD>(GetMessageTime()), {}};
+        Deliver(composed);
+    }
+    ProcessEvents();
+}
+
 void Select(TControl& control, std::size_t from, std::size_t to) {
     HWND handle = HandleOf(control);
     const auto position = [](std::size_t at) {
@@ -282,6 +291,15 @@ void Paste(std::u16string_view text) {
     }
     const THeldKeys control{VK_CONTROL};
     KeyStroke('V');
+}
+
+void Copy() {
+    const THeldKeys control{VK_CONTROL};
+    KeyStroke('C');
+}
+
+std::u16string ClipboardText() {
+    return win32::ClipboardText(nullptr);
 }
 
 TSeenErrorBox WatchErrorBoxes(const std::function<void()>& action,
