@@ -8,6 +8,9 @@
 
 #include <richedit.h>
 
+#include <algorithm>
+#include <string>
+
 extern const forms::TFormDescription ContractForm;
 
 namespace forms {
@@ -42,6 +45,36 @@ TEST(RichEditControl, ShiftInsertPastesNoMoreThanFits) {
     }
     SetKeyboardState(keys);
     EXPECT_EQ(probe::Shown(view), u"abcabcabc");
+}
+
+// Rich text on the clipboard, with an embedded object in it, goes in as its plain text alone:
+// nothing it holds is made, linked or run.
+TEST(RichEditControl, APasteTakesTheTextAndNoObject) {
+    TForm form(ContractForm);
+    probe::ShowActive(form);
+    auto& view = form.Find<TRichEdit>("View");
+    probe::Focus(view);
+    probe::Paste(u"plain"); // the text the clipboard also holds
+    const std::string rtf = R"({\rtf1\ansi {\object\objemb{\*\objclass Package}{\*\objdata )"
+                            R"(0105000002000000}}rich})";
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    const UINT format = RegisterClipboardFormatW(L"Rich Text Format");
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, rtf.size() + 1);
+    std::copy(rtf.c_str(), rtf.c_str() + rtf.size() + 1, static_cast<char*>(GlobalLock(memory)));
+    GlobalUnlock(memory);
+    SetClipboardData(format, memory); // beside the text, which stays
+    CloseClipboard();
+    view.ReplaceText(u"");
+    probe::Select(view, 0, 0);
+    BYTE keys[256];
+    GetKeyboardState(keys);
+    BYTE control[256];
+    std::copy(std::begin(keys), std::end(keys), std::begin(control));
+    control[VK_CONTROL] |= 0x80;
+    SetKeyboardState(control);
+    SendMessageW(win32::HandleOf(view), WM_KEYDOWN, 'V', 1);
+    SetKeyboardState(keys);
+    EXPECT_EQ(probe::Shown(view), u"plain");
 }
 
 } // namespace
