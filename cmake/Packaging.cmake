@@ -2,25 +2,73 @@
 set(CPACK_PACKAGE_NAME quorlex)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "The Quorlex developers")
-set(CPACK_PACKAGE_CONTACT "The Quorlex developers")
+set(CPACK_PACKAGE_CONTACT "The Quorlex developers <quorlex@example.com>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 set(CPACK_RESOURCE_FILE_README "${PROJECT_SOURCE_DIR}/README.md")
 set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/LICENSE")
 set(CPACK_STRIP_FILES ON)
+# Every artefact dated from the source, whatever the builder's clock (cmake/SourceDate.cmake).
+configure_file(${PROJECT_SOURCE_DIR}/cmake/CPackProject.cmake.in
+               ${PROJECT_BINARY_DIR}/CPackProject.cmake @ONLY)
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/CPackProject.cmake)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT) # quorlex_VERSION_ARCH.deb
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON) # Depends: from the program's shared libraries
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "Type a phone number, press Process and read one line per letter combination that the\n\
-number spells on a phone keypad. The letters of each key can be changed for as long as\n\
-the program runs; nothing is read from or written to disk.")
+    "Type a phone number, press Process and read one line per letter\n\
+combination that the number spells on a phone keypad. The letters of\n\
+each key can be changed for as long as the program runs; nothing is\n\
+read from or written to disk.")
 
 if(WIN32)
-    # A ZIP of the program and its two documents, for each architecture.
+    # For each architecture, an installer and a ZIP of the program and its two documents, the
+    # portable download: Quorlex-VERSION-ARCH.exe and .zip.
     set(CPACK_PACKAGE_FILE_NAME "Quorlex-${PROJECT_VERSION}-${QUORLEX_MINGW_ARCH}")
     set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
     install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION .)
+
+    # The installer: into Program Files (the 64-bit folder for the 64-bit program), a Start
+    # menu shortcut, an entry in the list of installed programs, an uninstaller that leaves
+    # nothing behind. It runs silently with /S, and installs over an earlier copy as it stands.
+    set(CPACK_PACKAGE_INSTALL_DIRECTORY Quorlex)
+    set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Quorlex)
+    set(CPACK_PACKAGE_EXECUTABLES Quorlex Quorlex) # the shortcut: Quorlex.exe, named Quorlex
+    set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
+    set(CPACK_NSIS_PACKAGE_NAME Quorlex)
+    set(CPACK_NSIS_DISPLAY_NAME Quorlex)
+    set(CPACK_NSIS_INSTALLED_ICON_NAME Quorlex.exe)
+    set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/resources/Quorlex.ico)
+    set(CPACK_NSIS_MUI_UNIICON ${PROJECT_SOURCE_DIR}/resources/Quorlex.ico)
+    set(CPACK_NSIS_URL_INFO_ABOUT "https://www.example.com/quorlex/")
+    set(CPACK_NSIS_CONTACT "quorlex@example.com")
+    if(QUORLEX_MINGW_ARCH STREQUAL "x86_64")
+        set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
+    endif()
+    # The size the list of installed programs shows (a path without spaces: CPack passes the
+    # command on unquoted).
+    set(CPACK_NSIS_DEFINES "!include FileFunc.nsh")
+    set(CPACK_NSIS_EXTRA_INSTALL_COMMANDS "!include ${PROJECT_SOURCE_DIR}/cmake/EstimatedSize.nsh")
+    set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS "!include ${PROJECT_SOURCE_DIR}/cmake/UninstallKeys.nsh")
+else()
+    # What Debian's policy asks of every package: the licence, a changelog, a manual page, all
+    # compressed without names or times in them.
+    set(doc ${CMAKE_INSTALL_DATADIR}/doc/quorlex)
+    install(FILES ${PROJECT_SOURCE_DIR}/resources/debian/copyright DESTINATION ${doc})
+    set(gzipped ${PROJECT_BINARY_DIR}/gzipped)
+    foreach(file resources/debian/changelog resources/Quorlex.1)
+        get_filename_component(name ${file} NAME)
+        add_custom_command(OUTPUT ${gzipped}/${name}.gz
+                           COMMAND ${CMAKE_COMMAND} -E make_directory ${gzipped}
+                           COMMAND gzip -9n -c ${PROJECT_SOURCE_DIR}/${file} > ${gzipped}/${name}.gz
+                           DEPENDS ${PROJECT_SOURCE_DIR}/${file}
+                           COMMENT "Compressing ${name}")
+        list(APPEND quorlex_gzipped ${gzipped}/${name}.gz)
+    endforeach()
+    add_custom_target(quorlex_documents ALL DEPENDS ${quorlex_gzipped})
+    install(FILES ${gzipped}/changelog.gz DESTINATION ${doc})
+    install(FILES ${gzipped}/Quorlex.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endif()
 
 include(CPack)
