@@ -11,6 +11,7 @@ set(CPACK_STRIP_FILES ON)
 configure_file(${PROJECT_SOURCE_DIR}/cmake/CPackProject.cmake.in
                ${PROJECT_BINARY_DIR}/CPackProject.cmake @ONLY)
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/CPackProject.cmake)
+set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/NormaliseDeb.cmake)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT) # quorlex_VERSION_ARCH.deb
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
