@@ -50,6 +50,8 @@ if(WIN32)
     # The size the list of installed programs shows (a path without spaces: CPack passes the
     # command on unquoted).
     set(CPACK_NSIS_DEFINES "!include FileFunc.nsh")
+    # The files' own times stay out of the installer, which is then the same from any build.
+    set(CPACK_NSIS_EXTRA_PREINSTALL_COMMANDS "SetDateSave off")
     set(CPACK_NSIS_EXTRA_INSTALL_COMMANDS "!include ${PROJECT_SOURCE_DIR}/cmake/EstimatedSize.nsh")
     set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS "!include ${PROJECT_SOURCE_DIR}/cmake/UninstallKeys.nsh")
 else()
