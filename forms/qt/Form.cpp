@@ -7,7 +7,6 @@
 #include "forms/qt/NativeForm.h"
 #include "forms/qt/PanelWidget.h"
 #include "forms/qt/RichEditControl.h"
-#include "forms/qt/SealedDocument.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -60,7 +59,6 @@ TForm::TForm(const TFormDescription& description)
         }
     }
     for (QTextEdit* view : window.findChildren<QTextEdit*>()) {
-        qt::TSealedDocument::Seal(*view);
         if (view->property("paragraphAlignment").toString() == QStringLiteral("center")) {
             QTextOption centred(Qt::AlignHCenter);
             centred.setWrapMode(QTextOption::WordWrap);

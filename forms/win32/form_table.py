@@ -18,6 +18,7 @@ KINDS = {
     "forms::qt::TRichEditWidget": "RichEdit",
     "QPlainTextEdit": "RichEdit",
     "QTextEdit": "RichEdit",
+    "forms::qt::TRichTextWidget": "RichEdit",
     "forms::qt::TPanelWidget": "Panel",
     "QFrame": "Panel",
 }
