@@ -16,6 +16,18 @@ extern const forms::TFormDescription ContractForm;
 namespace forms {
 namespace {
 
+// The key pressed on the control with a modifier held, as the control reads the keyboard.
+void PressHolding(TControl& control, int modifier, WPARAM key) {
+    BYTE keys[256];
+    GetKeyboardState(keys);
+    BYTE held[256];
+    std::copy(std::begin(keys), std::end(keys), std::begin(held));
+    held[modifier] |= 0x80;
+    SetKeyboardState(held);
+    SendMessageW(win32::HandleOf(control), WM_KEYDOWN, key, 1);
+    SetKeyboardState(keys);
+}
+
 TEST(RichEditControl, TheControlsOwnLimitLeavesOutTheLastLinesBreak) {
     TForm form(ContractForm);
     auto& view = form.Find<TRichEdit>("View");
@@ -34,16 +46,9 @@ TEST(RichEditControl, ShiftInsertPastesNoMoreThanFits) {
     probe::Focus(view);
     probe::Paste(u"abc"); // puts it on the clipboard too
     view.ReplaceText(u"");
-    BYTE keys[256];
-    GetKeyboardState(keys);
-    BYTE shifted[256];
-    std::copy(std::begin(keys), std::end(keys), std::begin(shifted));
-    shifted[VK_SHIFT] |= 0x80;
-    SetKeyboardState(shifted);
     for (int i = 0; i < 4; ++i) {
-        SendMessageW(win32::HandleOf(view), WM_KEYDOWN, VK_INSERT, 1);
+        PressHolding(view, VK_SHIFT, VK_INSERT);
     }
-    SetKeyboardState(keys);
     EXPECT_EQ(probe::Shown(view), u"abcabcabc");
 }
 
@@ -66,14 +71,7 @@ TEST(RichEditControl, APasteTakesTheTextAndNoObject) {
     CloseClipboard();
     view.ReplaceText(u"");
     probe::Select(view, 0, 0);
-    BYTE keys[256];
-    GetKeyboardState(keys);
-    BYTE control[256];
-    std::copy(std::begin(keys), std::end(keys), std::begin(control));
-    control[VK_CONTROL] |= 0x80;
-    SetKeyboardState(control);
-    SendMessageW(win32::HandleOf(view), WM_KEYDOWN, 'V', 1);
-    SetKeyboardState(keys);
+    PressHolding(view, VK_CONTROL, 'V');
     EXPECT_EQ(probe::Shown(view), u"plain");
 }
 
