@@ -20,7 +20,7 @@ TRichEditControl::TRichEditControl(TRichEditWidget& view)
     , TWidgetControl(view)
     , view_(view) {
     QObject::connect(view_.document(), &QTextDocument::contentsChange, &view_, [this] {
-        if (!editing_) {
+        if (!view_.OwnEdit()) {
             EditedByOthers(); // typed, pasted or set by someone else
         }
     });
@@ -36,15 +36,11 @@ std::u16string TRichEditControl::Text() const {
 }
 
 void TRichEditControl::ReplaceText(std::u16string_view text) {
-    editing_ = true;
     view_.ReplaceText(ToQString(text));
-    editing_ = false;
 }
 
 void TRichEditControl::AppendText(std::u16string_view text) {
-    editing_ = true;
     view_.AppendText(ToQString(text));
-    editing_ = false;
 }
 
 void TRichEditControl::AskFlush() {

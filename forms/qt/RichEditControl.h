@@ -23,7 +23,6 @@ public:
 
 private:
     TRichEditWidget& view_;
-    bool editing_ = false; // the lines' own edit, not someone else's
 };
 
 } // namespace forms::qt

@@ -38,6 +38,10 @@ public:
     // plain text turns no-break spaces into spaces).
     [[nodiscard]] QString Text() const;
 
+    // Whether the change being reported is the view's own (ReplaceText, AppendText, a cut to
+    // the capacity), not someone else's.
+    [[nodiscard]] bool OwnEdit() const noexcept { return ownEdit_; }
+
 protected:
     [[nodiscard]] QMimeData* createMimeDataFromSelection() const override;
     void insertFromMimeData(const QMimeData* source) override;

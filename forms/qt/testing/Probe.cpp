@@ -202,23 +202,26 @@ void Compose(std::u16string_view text) {
 
 void Select(TControl& control, std::size_t from, std::size_t to) {
     QWidget& widget = qt::WidgetOf(control);
+    const auto select = [from, to](qsizetype end, auto&& apply) {
+        const auto at = [end](std::size_t position) {
+            return static_cast<int>(std::min(position, static_cast<std::size_t>(end)));
+        };
+        apply(at(from), at(to));
+    };
     if (auto* edit = qobject_cast<QLineEdit*>(&widget)) {
-        const auto end = static_cast<int>(edit->text().size());
-        const int start = std::min(static_cast<int>(from), end);
-        edit->setSelection(start,
-                           std::min(static_cast<int>(std::min(to, std::size_t(end))), end) - start);
-        if (from == to || start == end) {
+        select(edit->text().size(), [edit](int start, int end) {
             edit->setCursorPosition(start);
-        }
+            edit->setSelection(start, end - start);
+        });
         return;
     }
     if (auto* view = qobject_cast<QPlainTextEdit*>(&widget)) {
-        QTextCursor cursor = view->textCursor();
-        const int end = view->document()->characterCount() - 1;
-        cursor.setPosition(std::min(static_cast<int>(std::min(from, std::size_t(end))), end));
-        cursor.setPosition(std::min(static_cast<int>(std::min(to, std::size_t(end))), end),
-                           QTextCursor::KeepAnchor);
-        view->setTextCursor(cursor);
+        select(view->document()->characterCount() - 1, [view](int start, int end) {
+            QTextCursor cursor = view->textCursor();
+            cursor.setPosition(start);
+            cursor.setPosition(end, QTextCursor::KeepAnchor);
+            view->setTextCursor(cursor);
+        });
         return;
     }
     throw std::logic_error(control.Name() + " has no text to select");
