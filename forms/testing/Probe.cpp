@@ -5,8 +5,7 @@ namespace forms::probe {
 
 void TypeOver(TControl& box, std::u16string_view text) {
     Focus(box);
-    Press(TKey::End);
-    Press(TKey::ShiftHome);
+    Press(TKey::SelectAll);
     if (text.empty()) {
         Press(TKey::Delete);
     } else {

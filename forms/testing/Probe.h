@@ -45,7 +45,7 @@ void ShowActive(TForm& form);
 // The control with the keyboard focus, by name; empty if it is none of the form's.
 [[nodiscard]] std::string FocusedName(const TForm& form);
 
-enum class TKey { Tab, Enter, Backspace, Delete, End, ShiftHome };
+enum class TKey { Tab, Enter, Space, Backspace, Delete, End, ShiftHome, SelectAll };
 
 void Focus(TControl& control);
 // A key pressed and released on the focused control, as the keyboard sends it through the
@@ -57,7 +57,7 @@ void Type(std::u16string_view text);
 // Commits the text at the focused control's cursor as an input method does (a dead key, a
 // compose sequence, a character chosen from a list).
 void Compose(std::u16string_view text);
-// Focuses the box, selects its text from the keyboard (End, Shift+Home) and types over it.
+// Focuses the box, selects all of its text as a person does (Ctrl+A) and types over it.
 void TypeOver(TControl& box, std::u16string_view text);
 // Puts the cursor of an edit box or a text view at `from`, selecting up to `to` (UTF-16 units;
 // npos for the end).

@@ -6,6 +6,8 @@
 
 #include <windows.h>
 
+#include <commctrl.h>
+
 namespace forms {
 
 struct TApplication::TNative {};
@@ -13,6 +15,9 @@ struct TApplication::TNative {};
 TApplication::TApplication(int, char**)
     : native_(std::make_unique<TNative>()) {
     instance_ = this;
+    // The manifest asks for Common Controls 6; this loads them before the first control.
+    INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&controls);
 }
 
 TApplication::~TApplication() {

@@ -164,6 +164,9 @@ void Press(TKey key) {
     case TKey::Enter:
         QTest::keyClick(&widget, Qt::Key_Return);
         break;
+    case TKey::Space:
+        QTest::keyClick(&widget, Qt::Key_Space);
+        break;
     case TKey::Backspace:
         QTest::keyClick(&widget, Qt::Key_Backspace);
         break;
@@ -175,6 +178,9 @@ void Press(TKey key) {
         break;
     case TKey::ShiftHome:
         QTest::keyClick(&widget, Qt::Key_Home, Qt::ShiftModifier);
+        break;
+    case TKey::SelectAll:
+        QTest::keyClick(&widget, Qt::Key_A, Qt::ControlModifier);
         break;
     }
 }

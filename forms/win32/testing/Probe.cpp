@@ -217,6 +217,9 @@ void Press(TKey key) {
     case TKey::Enter:
         KeyStroke(VK_RETURN);
         break;
+    case TKey::Space:
+        KeyStroke(VK_SPACE);
+        break;
     case TKey::Backspace:
         KeyStroke(VK_BACK);
         break;
@@ -229,6 +232,11 @@ void Press(TKey key) {
     case TKey::ShiftHome: {
         const THeldKeys shift{VK_SHIFT};
         KeyStroke(VK_HOME);
+        break;
+    }
+    case TKey::SelectAll: {
+        const THeldKeys control{VK_CONTROL};
+        KeyStroke('A');
         break;
     }
     }
