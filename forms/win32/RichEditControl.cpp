@@ -102,7 +102,10 @@ void TRichEditControl::RecreateWith(const std::u16string& text) {
         SetTextInPlace(text); // the slow way still works
         return;
     }
-    SendMessageW(made, WM_SETFONT, SendMessageW(old, WM_GETFONT, 0, 0), FALSE);
+    PARAFORMAT2 paragraph{};
+    paragraph.cbSize = sizeof(paragraph);
+    SendMessageW(old, EM_GETPARAFORMAT, 0, reinterpret_cast<LPARAM>(&paragraph));
+    paragraph.dwMask = PFM_ALIGNMENT;
     // Tab order is window order: the new control takes the old one's place in it.
     SetWindowPos(made, before != nullptr ? before : HWND_TOP, 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
@@ -110,6 +113,9 @@ void TRichEditControl::RecreateWith(const std::u16string& text) {
     SetWindowLongPtrW(old, GWLP_USERDATA, 0);
     Rebind(made);
     SetUp();
+    SendMessageW(made, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+    SendMessageW(made, EM_SETSEL, 0, -1);
+    SendMessageW(made, EM_SETPARAFORMAT, 0, reinterpret_cast<LPARAM>(&paragraph));
     SetTextInPlace(text);
     DestroyWindow(old);
     if (focused) {
@@ -190,6 +196,9 @@ LRESULT CALLBACK TRichEditControl::Procedure(HWND handle, UINT message, WPARAM w
     case WM_PASTE:
         view->Paste();
         return 0;
+    case WM_SETFONT:
+        view->font_ = reinterpret_cast<HFONT>(wParam);
+        break;
     case WM_CHAR:
         if ((wParam >= 0x20 || wParam == '\r') && view->Room() == 0) {
             MessageBeep(MB_OK); // a full view takes no more

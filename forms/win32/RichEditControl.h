@@ -45,6 +45,8 @@ private:
 
     std::size_t capacity_ = DefaultCapacity;
     WNDPROC control_ = nullptr;
+    // The font the form gave the control; the control does not hand it back on every Windows.
+    HFONT font_ = nullptr;
     bool editing_ = false; // the lines' own edit, not someone else's
 };
 

@@ -1,4 +1,5 @@
-// What only the Win32 back end has: the RichEdit control's own limit and paste keys.
+// What only the Win32 back end has: the RichEdit control's own limit, its paste keys, and the control
+// made again for a long text.
 #include "forms/Form.h"
 #include "forms/RichEdit.h"
 #include "forms/testing/Probe.h"
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 
 extern const forms::TFormDescription ContractForm;
 
@@ -73,6 +75,37 @@ TEST(RichEditControl, APasteTakesTheTextAndNoObject) {
     probe::Select(view, 0, 0);
     PressHolding(view, VK_CONTROL, 'V');
     EXPECT_EQ(probe::Shown(view), u"plain");
+}
+
+// Replacing a long text makes a new control in the old one's place: a person sees the same view.
+TEST(RichEditControl, AViewMadeAgainLooksAndBehavesAsTheOldOne) {
+    TForm form(ContractForm);
+    probe::ShowActive(form);
+    auto& view = form.Find<TRichEdit>("View");
+    const auto state = [&view] {
+        HWND handle = win32::HandleOf(view);
+        CHARFORMAT2W font{};
+        font.cbSize = sizeof(font);
+        SendMessageW(handle, EM_GETCHARFORMAT, SCF_DEFAULT, reinterpret_cast<LPARAM>(&font));
+        PARAFORMAT2 paragraph{};
+        paragraph.cbSize = sizeof(paragraph);
+        SendMessageW(handle, EM_GETPARAFORMAT, 0, reinterpret_cast<LPARAM>(&paragraph));
+        return std::tuple(std::wstring(font.szFaceName), font.yHeight, font.wWeight,
+                          SendMessageW(handle, WM_GETFONT, 0, 0), paragraph.wAlignment,
+                          // the scroll bar comes and goes with the text's height
+                          GetWindowLongPtrW(handle, GWL_STYLE) & ~(WS_VSCROLL | WS_HSCROLL),
+                          GetWindowLongPtrW(handle, GWL_EXSTYLE), GetDlgCtrlID(handle),
+                          probe::Geometry(view), SendMessageW(handle, EM_GETLIMITTEXT, 0, 0),
+                          SendMessageW(handle, EM_GETEVENTMASK, 0, 0));
+    };
+    view.SetCapacity(20'000);
+    view.ReplaceText(std::u16string(10'000, u'2'));
+    const auto before = state();
+    HWND old = win32::HandleOf(view);
+    view.ReplaceText(u"22");
+    ASSERT_NE(win32::HandleOf(view), old) << "the text was short enough to replace in place";
+    EXPECT_EQ(state(), before);
+    EXPECT_EQ(std::get<0>(before), L"MS Sans Serif");
 }
 
 } // namespace
