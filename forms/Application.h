@@ -31,15 +31,23 @@ public:
     void SetDesktopEntry(std::string_view id);
 
     // Creates the main form; its constructor reads the form description and runs its creation
-    // handler. The application owns it from then on.
+    // handler. The application owns it from then on. If the form cannot be made, the error
+    // display says why, the reference stays null and Run() ends the program with status 1.
     template <typename Form> void CreateForm(Form*& reference) {
-        auto form = std::make_unique<Form>();
-        reference = form.get();
-        mainForm_ = std::move(form);
+        reference = nullptr;
+        try {
+            auto form = std::make_unique<Form>();
+            reference = form.get();
+            mainForm_ = std::move(form);
+        } catch (...) {
+            reference = nullptr;
+            startFailed_ = true;
+            HandleException(std::current_exception());
+        }
     }
     [[nodiscard]] TForm* MainForm() const noexcept { return mainForm_.get(); }
 
-    // Shows the main form and runs the message loop until it closes.
+    // Shows the main form and runs the message loop until it closes; the program's exit status.
     int Run();
 
     // What the error display does with a message; the default is a modal error box. Replacing it
@@ -54,7 +62,7 @@ public:
 
 private:
     // The back end's modal error box, over the main form if there is one, once what the handler
-    // did before it failed is on screen.
+    // did before it failed is on screen; the standard error stream where no box can be shown.
     static void ShowErrorBox(const std::string& caption, const std::string& text);
 
     static TApplication* instance_;
@@ -62,6 +70,7 @@ private:
     std::string title_;
     ExceptionHandler onException_;
     std::unique_ptr<TForm> mainForm_;
+    bool startFailed_ = false;
 };
 
 // Runs an event handler so that nothing it throws reaches the toolkit's event loop.

@@ -453,5 +453,28 @@ TEST_F(ContractTest, TheErrorBoxIsCaptionedWithTheTitleOverLinesAlreadyPainted) 
     EXPECT_EQ(again.text, u"Unknown error.");
 }
 
+// A main form that cannot be made ends the program with its reason and status 1, not in a
+// crash: the box where one can be shown.
+class TUnmadeForm : public TForm {
+public:
+    TUnmadeForm()
+        : TForm(ContractForm) {
+        throw std::runtime_error("cannot create the window");
+    }
+};
+
+TEST(Application, AMainFormThatCannotBeMadeEndsTheProgramWithItsReason) {
+    TApplication& application = *TApplication::Instance();
+    TUnmadeForm* form = nullptr;
+    const probe::TSeenErrorBox seen =
+        probe::WatchErrorBoxes([&] { application.CreateForm(form); });
+    EXPECT_EQ(form, nullptr);
+    EXPECT_EQ(application.MainForm(), nullptr);
+    EXPECT_EQ(seen.shown, 1);
+    EXPECT_EQ(seen.caption, u"Quorlex");
+    EXPECT_NE(seen.text.find(u"cannot create the window"), std::u16string::npos);
+    EXPECT_EQ(application.Run(), 1);
+}
+
 } // namespace
 } // namespace forms

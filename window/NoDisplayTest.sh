@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Without a display the program says so in one line and exits with status 1, leaving no core.
+# A Windows program runs under Wine (in testing/WineSession.sh), where no window can be made
+# without a display.
 set -uo pipefail
-program=$1
+program=("$1")
+[[ $1 == *.exe ]] && program=(wine "$1")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work" || exit 1
@@ -10,7 +13,7 @@ ulimit -c 0
 check() { # what the environment lacks, expected words, then the environment
     local name=$1 words=$2 status
     shift 2
-    env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY "$@" "$program" >out.txt 2>err.txt
+    env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY "$@" "${program[@]}" >out.txt 2>err.txt
     status=$?
     if [ "$status" -ne 1 ] || [ "$(wc -l <err.txt)" -ne 1 ] || ! grep -q "$words" err.txt; then
         echo "$name: status $status, standard error:" >&2
@@ -20,5 +23,9 @@ check() { # what the environment lacks, expected words, then the environment
     echo "$name: $(cat err.txt)"
 }
 
+if [ "${program[0]}" = wine ]; then
+    check "no DISPLAY" "Quorlex: cannot create the window" -u DISPLAY
+    exit 0
+fi
 check "no DISPLAY" "DISPLAY is not set" -u DISPLAY
 check "a display nobody serves" 'cannot open display ":97"' DISPLAY=:97

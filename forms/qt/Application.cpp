@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace forms {
@@ -97,6 +98,9 @@ void TApplication::SetDesktopEntry(std::string_view id) {
 }
 
 int TApplication::Run() {
+    if (std::exchange(startFailed_, false)) {
+        return 1; // the error display has said why
+    }
     if (mainForm_) {
         qt::WindowOf(*mainForm_).setWindowIconText(qt::ToUnicode(title_)); // what task bars show
         mainForm_->Show();

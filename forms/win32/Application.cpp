@@ -8,6 +8,9 @@
 
 #include <commctrl.h>
 
+#include <cstdio>
+#include <utility>
+
 namespace forms {
 
 struct TApplication::TNative {};
@@ -32,6 +35,9 @@ void TApplication::SetTitle(std::string_view title) {
 void TApplication::SetDesktopEntry(std::string_view) {}
 
 int TApplication::Run() {
+    if (std::exchange(startFailed_, false)) {
+        return 1; // the error display has said why
+    }
     if (!mainForm_) {
         return 0;
     }
@@ -58,8 +64,14 @@ void TApplication::ShowErrorBox(const std::string& caption, const std::string& t
     }
     const std::u16string wideText = ToUtf16(text);
     const std::u16string wideCaption = ToUtf16(caption);
-    MessageBoxW(owner, reinterpret_cast<const wchar_t*>(wideText.c_str()),
-                reinterpret_cast<const wchar_t*>(wideCaption.c_str()), MB_ICONERROR | MB_OK);
+    if (MessageBoxW(owner, reinterpret_cast<const wchar_t*>(wideText.c_str()),
+                    reinterpret_cast<const wchar_t*>(wideCaption.c_str()),
+                    MB_ICONERROR | MB_OK) != IDOK) {
+        // No box could be shown, as when the window itself could not be made (Wine answers -1
+        // then, not the 0 that Windows documents).
+        std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
+        std::fflush(stderr);
+    }
 }
 
 } // namespace forms
