@@ -387,12 +387,21 @@ TEST_F(WindowTest, TypingAndPastingIntoTheResultsViewKeepToItsCapacity) {
     EXPECT_EQ(Results().size(), 9U);
 }
 
-TEST(Window, CloseEndsTheProgram) {
+TEST(Window, TheProgramRunsUnderItsTitleUntilCloseEndsIt) {
     forms::TApplication& application = *forms::TApplication::Instance();
     TForm1* window = nullptr;
     application.CreateForm(window);
-    probe::Later([&window] { probe::Click(window->Find<forms::TButton>("Button13")); });
+    std::vector<std::u16string> entries;
+    std::u16string caption;
+    probe::Later([&] {
+        // Running, the program is one entry under its title; the window keeps its caption.
+        entries = probe::TaskBarEntries();
+        caption = probe::Caption(*window);
+        probe::Click(window->Find<forms::TButton>("Button13"));
+    });
     EXPECT_EQ(application.Run(), 0);
+    EXPECT_EQ(entries, std::vector<std::u16string>{u"Quorlex"});
+    EXPECT_EQ(caption, u"Tessaloop");
     EXPECT_FALSE(probe::IsShowing(*window));
 }
 

@@ -72,19 +72,29 @@ window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Tessaloop$' | h
 [ -n "$window" ] || fail "no Tessaloop window"
 xdotool windowfocus --sync "$window"
 sleep 0.5
+# The program's task-bar entry, an empty window under the application's title: no box.
+entry=$(xdotool search --onlyvisible --name '^Quorlex$' | tr '\n' ' ')
+[ -n "$entry" ] || fail "no task-bar window titled Quorlex"
+boxes() { # the visible windows captioned Quorlex, less the entry
+    xdotool search --onlyvisible --name '^Quorlex$' 2>/dev/null | grep -vxF -f <(tr ' ' '\n' <<<"$entry" | grep .)
+}
 
 # Process 7777777: the view fills up, the error box tells so, the lines before it stay.
 xdotool type --delay 30 7777777
 click Button1
-box=$(timeout 30 xdotool search --sync --onlyvisible --name '^Quorlex$' | head -n 1) ||
-    fail "no error box captioned Quorlex"
+box=
+for _ in $(seq 300); do
+    box=$(boxes | head -n 1) && break
+    sleep 0.1
+done
+[ -n "$box" ] || fail "no error box captioned Quorlex"
 xdotool windowfocus --sync "$box"
 xdotool key Return
 for _ in $(seq 50); do
-    xdotool search --onlyvisible --name '^Quorlex$' >/dev/null 2>&1 || break
+    boxes >/dev/null || break
     sleep 0.1
 done
-xdotool search --onlyvisible --name '^Quorlex$' >/dev/null 2>&1 && fail "the error box stayed up"
+boxes >/dev/null && fail "the error box stayed up"
 xdotool windowfocus --sync "$window"
 results >"$work/lines"
 lines=$(grep -ac . "$work/lines" || true)

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // What a test does to a form and its controls, as a person at the keyboard and mouse does it,
 // and what it reads back, as a person sees it. Declared once for every back end; each back end
@@ -32,6 +33,8 @@ void ShowActive(TForm& form);
 [[nodiscard]] TRect AvailableArea(const TForm& form);
 // Neither the user nor the window system can resize it, minimise or maximise it.
 [[nodiscard]] bool IsFixedDialog(const TForm& form);
+// The entries the program's windows have on a task bar, by the text each entry reads.
+[[nodiscard]] std::vector<std::u16string> TaskBarEntries();
 
 // In the client area of the window or panel it lies on.
 [[nodiscard]] TRect Geometry(const TControl& control);

@@ -2,7 +2,9 @@
 #include "forms/Application.h"
 
 #include "forms/Cp1252.h"
+#include "forms/win32/NativeApplication.h"
 #include "forms/win32/NativeForm.h"
+#include "forms/win32/Window.h"
 
 #include <windows.h>
 
@@ -13,6 +15,62 @@
 
 namespace forms {
 
+namespace {
+
+const wchar_t ApplicationClass[] = L"QuorlexApplication";
+HWND applicationWindow = nullptr;
+
+// The window is a task-bar entry and nothing else: what a person does to the entry reaches the
+// form that was active last, or its box.
+LRESULT CALLBACK ApplicationProcedure(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_ACTIVATE:
+        if (LOWORD(wParam) != WA_INACTIVE) {
+            HWND last = GetLastActivePopup(handle);
+            if (last != handle && IsWindowVisible(last) && IsWindowEnabled(last)) {
+                SetActiveWindow(last);
+                return 0;
+            }
+        }
+        break;
+    case WM_CLOSE: // "Close window" on the task bar
+        if (HWND last = GetLastActivePopup(handle); last != handle) {
+            PostMessageW(last, WM_CLOSE, 0, 0);
+        }
+        return 0;
+    default:
+        break;
+    }
+    return DefWindowProcW(handle, message, wParam, lParam);
+}
+
+HWND MakeApplicationWindow() {
+    HINSTANCE instance = GetModuleHandleW(nullptr);
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof(windowClass);
+    windowClass.lpfnWndProc = ApplicationProcedure;
+    windowClass.hInstance = instance;
+    windowClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(1));
+    windowClass.lpszClassName = ApplicationClass;
+    RegisterClassExW(&windowClass);
+    // No size, so nothing of it shows; it is shown only to be on the task bar. It stands where
+    // the form will, behind it, in case a window manager (Wine's X11 one) still frames it.
+    POINT centre{GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2};
+    return CreateWindowExW(0, ApplicationClass, L"",
+                           WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, centre.x,
+                           centre.y, 0, 0, nullptr, nullptr, instance, nullptr);
+}
+
+} // namespace
+
+namespace win32 {
+
+HWND ApplicationWindow() noexcept {
+    return applicationWindow;
+}
+
+} // namespace win32
+
 struct TApplication::TNative {};
 
 TApplication::TApplication(int, char**)
@@ -21,15 +79,23 @@ TApplication::TApplication(int, char**)
     // The manifest asks for Common Controls 6; this loads them before the first control.
     INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
+    applicationWindow = MakeApplicationWindow(); // forms are made without an owner if it fails
 }
 
 TApplication::~TApplication() {
     mainForm_.reset();
+    if (applicationWindow != nullptr) {
+        DestroyWindow(applicationWindow);
+        applicationWindow = nullptr;
+    }
     instance_ = nullptr;
 }
 
 void TApplication::SetTitle(std::string_view title) {
     title_ = title;
+    if (applicationWindow != nullptr) {
+        win32::SetWindowText(applicationWindow, ToUtf16(title_));
+    }
 }
 
 void TApplication::SetDesktopEntry(std::string_view) {}
@@ -41,6 +107,9 @@ int TApplication::Run() {
     if (!mainForm_) {
         return 0;
     }
+    if (applicationWindow != nullptr) {
+        ShowWindow(applicationWindow, SW_SHOWNA); // the task-bar entry, from now on
+    }
     mainForm_->Show();
     HWND form = win32::HandleOf(*mainForm_);
     MSG message;
@@ -50,6 +119,9 @@ int TApplication::Run() {
             TranslateMessage(&message);
             DispatchMessageW(&message);
         }
+    }
+    if (applicationWindow != nullptr) {
+        ShowWindow(applicationWindow, SW_HIDE);
     }
     return static_cast<int>(message.wParam);
 }

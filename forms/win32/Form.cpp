@@ -5,6 +5,7 @@
 #include "forms/Cp1252.h"
 #include "forms/Geometry.h"
 #include "forms/win32/Controls.h"
+#include "forms/win32/NativeApplication.h"
 #include "forms/win32/NativeForm.h"
 #include "forms/win32/RichEditControl.h"
 
@@ -232,7 +233,7 @@ TForm::TForm(const TFormDescription& description)
     const std::wstring caption = Wide(description.caption);
     HWND handle = CreateWindowExW(FormExStyle, FormClass, caption.c_str(), FormStyle, CW_USEDEFAULT,
                                   CW_USEDEFAULT, outer.right - outer.left, outer.bottom - outer.top,
-                                  nullptr, nullptr, instance, native_.get());
+                                  win32::ApplicationWindow(), nullptr, instance, native_.get());
     if (handle == nullptr) {
         throw std::runtime_error("cannot create the window");
     }

@@ -97,6 +97,23 @@ bool IsFixedDialog(const TForm& form) {
            (window.windowFlags() & Qt::WindowCloseButtonHint);
 }
 
+// A desktop's task bar: every visible top-level window that is not a transient one (a dialog
+// over its window), a tool window or a pop-up, by its icon text where it has one.
+std::vector<std::u16string> TaskBarEntries() {
+    std::vector<std::u16string> entries;
+    for (const QWidget* window : QApplication::topLevelWidgets()) {
+        const Qt::WindowType type = window->windowType();
+        if (window->isVisible() && window->parentWidget() == nullptr && type != Qt::Tool &&
+            type != Qt::Popup && type != Qt::ToolTip && type != Qt::SplashScreen) {
+            const QString text = window->windowIconText().isEmpty() ? window->windowTitle()
+                                                                    : window->windowIconText();
+            entries.emplace_back(reinterpret_cast<const char16_t*>(text.utf16()),
+                                 static_cast<std::size_t>(text.size()));
+        }
+    }
+    return entries;
+}
+
 TRect Geometry(const TControl& control) {
     return RectOf(qt::WidgetOf(control).geometry());
 }

@@ -159,6 +159,29 @@ bool IsFixedDialog(const TForm& form) {
            (style & WS_SYSMENU) != 0;
 }
 
+namespace {
+
+// The rule a Windows task bar goes by: every visible top-level window that has no owner and is
+// no tool window, and every one that asks for an entry.
+BOOL CALLBACK AddTaskBarEntry(HWND window, LPARAM found) {
+    const auto extended = static_cast<DWORD>(GetWindowLongPtrW(window, GWL_EXSTYLE));
+    const bool unowned = GetWindow(window, GW_OWNER) == nullptr;
+    if (IsWindowVisible(window) &&
+        ((unowned && (extended & WS_EX_TOOLWINDOW) == 0) || (extended & WS_EX_APPWINDOW) != 0)) {
+        reinterpret_cast<std::vector<std::u16string>*>(found)->push_back(
+            win32::WindowText(window));
+    }
+    return TRUE;
+}
+
+} // namespace
+
+std::vector<std::u16string> TaskBarEntries() {
+    std::vector<std::u16string> entries;
+    EnumThreadWindows(GetCurrentThreadId(), AddTaskBarEntry, reinterpret_cast<LPARAM>(&entries));
+    return entries;
+}
+
 TRect Geometry(const TControl& control) {
     HWND handle = HandleOf(control);
     RECT frame;
