@@ -466,8 +466,7 @@ public:
 TEST(Application, AMainFormThatCannotBeMadeEndsTheProgramWithItsReason) {
     TApplication& application = *TApplication::Instance();
     TUnmadeForm* form = nullptr;
-    const probe::TSeenErrorBox seen =
-        probe::WatchErrorBoxes([&] { application.CreateForm(form); });
+    const probe::TSeenErrorBox seen = probe::WatchErrorBoxes([&] { application.CreateForm(form); });
     EXPECT_EQ(form, nullptr);
     EXPECT_EQ(application.MainForm(), nullptr);
     EXPECT_EQ(seen.shown, 1);

@@ -147,6 +147,38 @@ TEST_F(WindowTest, TabVisitsTheControlsInsideTheWindowInTheFormsOrder) {
     EXPECT_FALSE(probe::IsShowing(Find("RichEdit1")));
 }
 
+TEST_F(WindowTest, AScreenReaderHearsEachControlByItsCaptionOrItsKey) {
+    if (!probe::ScreenReadersAreAnswered()) {
+        GTEST_SKIP() << "no screen reader's question is answered here";
+    }
+    using probe::TRole;
+    const probe::THeard window{TRole::Window, u"Tessaloop"};
+    EXPECT_EQ(probe::Heard(form), window);
+    struct Row {
+        const char* name;
+        probe::THeard heard;
+    };
+    const Row rows[] = {
+        {"Label1", {TRole::Label, u"Type your phonenumber"}},
+        {"Edit1", {TRole::Text, u"Type your phonenumber"}},
+        {"Memo1", {TRole::Text, u"Results"}},
+        {"Button1", {TRole::Button, u"Process"}},
+        {"Panel1", {TRole::Grouping, u"Keypad letters"}},
+        {"Edit2", {TRole::Text, u"Letters for key 1"}},
+        {"Edit10", {TRole::Text, u"Letters for key 9"}},
+        {"Edit11", {TRole::Text, u"Letters for key 0"}},
+        {"RichEdit1", {TRole::Text, u"About Quorlex"}},
+        {"Image1", {TRole::Graphic, u"Quorlex banner"}},
+        {"Button12", {TRole::Button, u"Settings"}},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(probe::Heard(Find(row.name)), row.heard) << row.name;
+    }
+    Click("Button12");
+    const probe::THeard accept{TRole::Button, u"Accept Settings"};
+    EXPECT_EQ(probe::Heard(Find("Button12")), accept) << "the caption as it is now";
+}
+
 TEST_F(WindowTest, ProcessListsEveryCombinationOfTheTypedNumber) {
     struct Row {
         const char* name;

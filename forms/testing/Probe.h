@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <iosfwd>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -33,6 +34,20 @@ void ShowActive(TForm& form);
 [[nodiscard]] TRect AvailableArea(const TForm& form);
 // Neither the user nor the window system can resize it, minimise or maximise it.
 [[nodiscard]] bool IsFixedDialog(const TForm& form);
+// What a screen reader hears of a window or a control: its role and its name.
+enum class TRole { Window, Label, Text, Button, Grouping, Graphic, Other };
+struct THeard {
+    TRole role = TRole::Other;
+    std::u16string name;
+    bool operator==(const THeard&) const = default;
+};
+void PrintTo(const THeard& heard, std::ostream* out); // for a failing test's message
+// Whether a screen reader's questions reach the program's objects here at all: Wine's 64-bit
+// accessibility library answers none, not even for the system's own controls.
+[[nodiscard]] bool ScreenReadersAreAnswered();
+[[nodiscard]] THeard Heard(const TForm& form);
+[[nodiscard]] THeard Heard(const TControl& control);
+
 // The entries the program's windows have on a task bar, by the text each entry reads.
 [[nodiscard]] std::vector<std::u16string> TaskBarEntries();
 

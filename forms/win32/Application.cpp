@@ -6,9 +6,9 @@
 #include "forms/win32/NativeForm.h"
 #include "forms/win32/Window.h"
 
-#include <windows.h>
-
 #include <commctrl.h>
+#include <ole2.h>
+#include <windows.h>
 
 #include <cstdio>
 #include <utility>
@@ -57,8 +57,8 @@ HWND MakeApplicationWindow() {
     // the form will, behind it, in case a window manager (Wine's X11 one) still frames it.
     POINT centre{GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2};
     return CreateWindowExW(0, ApplicationClass, L"",
-                           WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, centre.x,
-                           centre.y, 0, 0, nullptr, nullptr, instance, nullptr);
+                           WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, centre.x, centre.y,
+                           0, 0, nullptr, nullptr, instance, nullptr);
 }
 
 } // namespace
@@ -71,7 +71,9 @@ HWND ApplicationWindow() noexcept {
 
 } // namespace win32
 
-struct TApplication::TNative {};
+struct TApplication::TNative {
+    bool oleStarted = false;
+};
 
 TApplication::TApplication(int, char**)
     : native_(std::make_unique<TNative>()) {
@@ -79,6 +81,8 @@ TApplication::TApplication(int, char**)
     // The manifest asks for Common Controls 6; this loads them before the first control.
     INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
+    // Screen readers reach the controls through COM, and drops arrive through OLE.
+    native_->oleStarted = SUCCEEDED(OleInitialize(nullptr));
     applicationWindow = MakeApplicationWindow(); // forms are made without an owner if it fails
 }
 
@@ -87,6 +91,9 @@ TApplication::~TApplication() {
     if (applicationWindow != nullptr) {
         DestroyWindow(applicationWindow);
         applicationWindow = nullptr;
+    }
+    if (native_->oleStarted) {
+        OleUninitialize();
     }
     instance_ = nullptr;
 }

@@ -9,7 +9,7 @@ namespace forms::win32 {
 
 TPlainControl::TPlainControl(const TControlDescription& description, HWND handle)
     : TControl(description.name)
-    , TWindowed(handle) {}
+    , TWindowed(handle, IdentityOf(description)) {}
 
 void TPlainControl::SetEnabled(bool enabled) {
     EnableWindow(Handle(), enabled ? TRUE : FALSE);
@@ -17,7 +17,7 @@ void TPlainControl::SetEnabled(bool enabled) {
 
 TEditControl::TEditControl(const TControlDescription& description, HWND handle)
     : TEdit(description.name)
-    , TWindowed(handle)
+    , TWindowed(handle, IdentityOf(description))
     , maxLength_(description.maxLength) {
     // The control counts UTF-16 units; at two a character it never cuts what the rule keeps.
     SendMessageW(handle, EM_SETLIMITTEXT, maxLength_ > 0 ? 2 * maxLength_ : 0, 0);
@@ -89,7 +89,7 @@ LRESULT CALLBACK TEditControl::Procedure(HWND handle, UINT message, WPARAM wPara
 
 TButtonControl::TButtonControl(const TControlDescription& description, HWND handle)
     : TButton(description.name)
-    , TWindowed(handle) {}
+    , TWindowed(handle, IdentityOf(description)) {}
 
 void TButtonControl::SetEnabled(bool enabled) {
     EnableWindow(Handle(), enabled ? TRUE : FALSE);

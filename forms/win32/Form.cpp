@@ -4,11 +4,13 @@
 
 #include "forms/Cp1252.h"
 #include "forms/Geometry.h"
+#include "forms/win32/Accessible.h"
 #include "forms/win32/Controls.h"
 #include "forms/win32/NativeApplication.h"
 #include "forms/win32/NativeForm.h"
 #include "forms/win32/RichEditControl.h"
 
+#include <oleacc.h>
 #include <richedit.h>
 
 #include <algorithm>
@@ -325,6 +327,15 @@ LRESULT TForm::TNative::Message(UINT message, WPARAM wParam, LPARAM lParam) {
         return result;
     }
     switch (message) {
+    case WM_GETOBJECT:
+        // Heard by its caption, as a window.
+        if (static_cast<LONG>(lParam) == static_cast<LONG>(OBJID_CLIENT)) {
+            if (const LRESULT object =
+                    win32::AccessibleObject(handle, wParam, {u"", ROLE_SYSTEM_WINDOW})) {
+                return object;
+            }
+        }
+        return DefWindowProcW(handle, message, wParam, lParam);
     case WM_CLOSE:
         ShowWindow(handle, SW_HIDE);
         PostQuitMessage(0);

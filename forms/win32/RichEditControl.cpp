@@ -20,7 +20,7 @@ bool KeyDown(int key) {
 
 TRichEditControl::TRichEditControl(const TControlDescription& description, HWND handle)
     : TRichEdit(description.name)
-    , TWindowed(handle) {
+    , TWindowed(handle, IdentityOf(description)) {
     SetUp();
 }
 

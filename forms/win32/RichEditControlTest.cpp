@@ -1,5 +1,5 @@
-// What only the Win32 back end has: the RichEdit control's own limit, its paste keys, and the control
-// made again for a long text.
+// What only the Win32 back end has: the RichEdit control's own limit, its paste keys, and the
+// control made again for a long text.
 #include "forms/Form.h"
 #include "forms/RichEdit.h"
 #include "forms/testing/Probe.h"

@@ -1,13 +1,54 @@
 #include "forms/win32/Window.h"
 
+#include <commctrl.h>
+
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace forms::win32 {
 
-TWindowed::TWindowed(HWND handle)
-    : handle_(handle) {
+namespace {
+
+constexpr UINT_PTR HeardSubclass = 1;
+
+} // namespace
+
+TWindowed::TWindowed(HWND handle, TAccessibleIdentity identity)
+    : handle_(handle)
+    , identity_(std::move(identity)) {
     SetWindowLongPtrW(handle_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    Listen();
+}
+
+TWindowed::~TWindowed() {
+    if (IsWindow(handle_)) {
+        RemoveWindowSubclass(handle_, Heard, HeardSubclass);
+    }
+}
+
+void TWindowed::Listen() {
+    SetWindowSubclass(handle_, Heard, HeardSubclass, reinterpret_cast<DWORD_PTR>(this));
+}
+
+LRESULT CALLBACK TWindowed::Heard(HWND handle, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                  DWORD_PTR self) {
+    switch (message) {
+    case WM_GETOBJECT:
+        if (static_cast<LONG>(lParam) == static_cast<LONG>(OBJID_CLIENT)) {
+            const auto* windowed = reinterpret_cast<const TWindowed*>(self);
+            if (const LRESULT object = AccessibleObject(handle, wParam, windowed->identity_)) {
+                return object;
+            }
+        }
+        break;
+    case WM_NCDESTROY:
+        RemoveWindowSubclass(handle, Heard, HeardSubclass);
+        break;
+    default:
+        break;
+    }
+    return DefSubclassProc(handle, message, wParam, lParam);
 }
 
 TWindowed* TWindowed::Of(HWND handle) noexcept {
@@ -15,8 +56,10 @@ TWindowed* TWindowed::Of(HWND handle) noexcept {
 }
 
 void TWindowed::Rebind(HWND handle) {
+    RemoveWindowSubclass(handle_, Heard, HeardSubclass);
     handle_ = handle;
     SetWindowLongPtrW(handle_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    Listen();
 }
 
 HWND HandleOf(const TControl& control) {

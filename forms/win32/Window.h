@@ -1,6 +1,7 @@
 #pragma once
 
 #include "forms/Controls.h"
+#include "forms/win32/Accessible.h"
 
 #include <windows.h>
 
@@ -9,11 +10,11 @@
 namespace forms::win32 {
 
 // What every control of this back end is: a child window, which finds its control again through
-// the window's user data.
+// the window's user data, and which a screen reader hears under the control's name and role.
 class TWindowed {
 public:
-    explicit TWindowed(HWND handle);
-    virtual ~TWindowed() = default;
+    TWindowed(HWND handle, TAccessibleIdentity identity);
+    virtual ~TWindowed();
     TWindowed(const TWindowed&) = delete;
     TWindowed& operator=(const TWindowed&) = delete;
 
@@ -28,7 +29,11 @@ protected:
     void Rebind(HWND handle);
 
 private:
+    static LRESULT CALLBACK Heard(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
+    void Listen();
+
     HWND handle_;
+    TAccessibleIdentity identity_;
 };
 
 // The window behind a control of this back end.

@@ -86,7 +86,9 @@ def read_form(ui_path):
                          accessible=text_of(widget, "accessibleName") or "",
                          scroll_bar=scroll_bar,
                          centred=text_of(widget, "paragraphAlignment") == "center", image=kind == "Label" and
-                         prop(widget, "scaledContents") is not None))
+                         prop(widget, "scaledContents") is not None,
+                         buddy=prop(widget, "buddy").findtext("cstring")
+                         if prop(widget, "buddy") is not None else None))
         index = len(rows) - 1
         if rows[index]["image"]:
             rows[index]["kind"] = "Image"
@@ -104,6 +106,11 @@ def read_form(ui_path):
             add(child, parent_index)
 
     add_children(form, -1)
+    # A box without a name of its own is heard by its label's caption, as on every back end.
+    by_name = {row["name"]: row for row in rows}
+    for row in rows:
+        if row["buddy"] in by_name and not by_name[row["buddy"]]["accessible"]:
+            by_name[row["buddy"]]["accessible"] = row["text"]
     return caption, width, height, rows
 
 

@@ -41,6 +41,9 @@ class FormTable(unittest.TestCase):
         self.assertEqual(self.by_name["Edit11"]["max_length"], 5)
         self.assertEqual(self.by_name["Button12"]["text"], "Settings")
         self.assertEqual(self.by_name["Edit2"]["accessible"], "Letters for key 1")
+        # a label's box is named by the label's caption
+        self.assertEqual(self.by_name["Edit1"]["accessible"], "Type your phonenumber")
+        self.assertEqual(self.by_name["Memo1"]["accessible"], "Results")
         panel = [row["name"] for row in self.rows].index("Panel1")
         self.assertEqual(self.by_name["Edit2"]["parent"], panel)
         self.assertEqual(self.by_name["Button13"]["parent"], -1)
@@ -63,8 +66,8 @@ class FormTable(unittest.TestCase):
             out = os.path.join(work, "Unit1Form.cpp")
             subprocess.run([sys.executable, form_table.__file__, UI, "Unit1Form", out], check=True)
             text = open(out, encoding="ascii").read()
-        self.assertIn('{TControlKind::Edit, "Edit1", -1, 184, 8, 121, 21, "", 0, "", false, false},',
-                      text)
+        self.assertIn('{TControlKind::Edit, "Edit1", -1, 184, 8, 121, 21, "", 0, '
+                      '"Type your phonenumber", false, false},', text)
         self.assertIn('extern const forms::TFormDescription Unit1Form{"Tessaloop", 566, 619,', text)
 
 

@@ -9,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
@@ -95,6 +96,58 @@ bool IsFixedDialog(const TForm& form) {
            !(window.windowFlags() &
              (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)) &&
            (window.windowFlags() & Qt::WindowCloseButtonHint);
+}
+
+namespace {
+
+THeard HeardOf(QWidget& widget) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&widget);
+    if (accessible == nullptr) {
+        ADD_FAILURE() << "no accessible object";
+        return {};
+    }
+    THeard heard;
+    const QString name = accessible->text(QAccessible::Name);
+    heard.name.assign(reinterpret_cast<const char16_t*>(name.utf16()),
+                      static_cast<std::size_t>(name.size()));
+    switch (accessible->role()) {
+    case QAccessible::Window:
+    case QAccessible::Dialog:
+        heard.role = TRole::Window;
+        break;
+    case QAccessible::StaticText:
+        heard.role = TRole::Label;
+        break;
+    case QAccessible::EditableText:
+        heard.role = TRole::Text;
+        break;
+    case QAccessible::Button:
+        heard.role = TRole::Button;
+        break;
+    case QAccessible::Grouping:
+        heard.role = TRole::Grouping;
+        break;
+    case QAccessible::Graphic:
+        heard.role = TRole::Graphic;
+        break;
+    default:
+        break;
+    }
+    return heard;
+}
+
+} // namespace
+
+bool ScreenReadersAreAnswered() {
+    return true;
+}
+
+THeard Heard(const TForm& form) {
+    return HeardOf(qt::WindowOf(form));
+}
+
+THeard Heard(const TControl& control) {
+    return HeardOf(qt::WidgetOf(control));
 }
 
 // A desktop's task bar: every visible top-level window that is not a transient one (a dialog

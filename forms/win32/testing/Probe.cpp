@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <oleacc.h>
 #include <richedit.h>
 
 #include <algorithm>
@@ -168,13 +169,77 @@ BOOL CALLBACK AddTaskBarEntry(HWND window, LPARAM found) {
     const bool unowned = GetWindow(window, GW_OWNER) == nullptr;
     if (IsWindowVisible(window) &&
         ((unowned && (extended & WS_EX_TOOLWINDOW) == 0) || (extended & WS_EX_APPWINDOW) != 0)) {
-        reinterpret_cast<std::vector<std::u16string>*>(found)->push_back(
-            win32::WindowText(window));
+        reinterpret_cast<std::vector<std::u16string>*>(found)->push_back(win32::WindowText(window));
     }
     return TRUE;
 }
 
+// As a screen reader asks for it, through Active Accessibility.
+THeard HeardThrough(HWND handle, LONG object) {
+    IAccessible* accessible = nullptr;
+    const HRESULT found = AccessibleObjectFromWindow(
+        handle, static_cast<DWORD>(object), IID_IAccessible, reinterpret_cast<void**>(&accessible));
+    if (FAILED(found) || accessible == nullptr) {
+        ADD_FAILURE() << "no accessible object: error " << std::hex
+                      << static_cast<unsigned long>(found);
+        return {};
+    }
+    THeard heard;
+    VARIANT self;
+    VariantInit(&self);
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    BSTR name = nullptr;
+    if (SUCCEEDED(accessible->get_accName(self, &name)) && name != nullptr) {
+        heard.name.assign(reinterpret_cast<const char16_t*>(name), SysStringLen(name));
+        SysFreeString(name);
+    }
+    VARIANT role;
+    VariantInit(&role);
+    if (SUCCEEDED(accessible->get_accRole(self, &role)) && role.vt == VT_I4) {
+        switch (role.lVal) {
+        case ROLE_SYSTEM_WINDOW:
+        case ROLE_SYSTEM_DIALOG:
+            heard.role = TRole::Window;
+            break;
+        case ROLE_SYSTEM_STATICTEXT:
+            heard.role = TRole::Label;
+            break;
+        case ROLE_SYSTEM_TEXT:
+            heard.role = TRole::Text;
+            break;
+        case ROLE_SYSTEM_PUSHBUTTON:
+            heard.role = TRole::Button;
+            break;
+        case ROLE_SYSTEM_GROUPING:
+            heard.role = TRole::Grouping;
+            break;
+        case ROLE_SYSTEM_GRAPHIC:
+            heard.role = TRole::Graphic;
+            break;
+        default:
+            break;
+        }
+    }
+    VariantClear(&role);
+    accessible->Release();
+    return heard;
+}
+
 } // namespace
+
+bool ScreenReadersAreAnswered() {
+    const bool wine = GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
+    return !(wine && sizeof(void*) == 8);
+}
+
+THeard Heard(const TForm& form) {
+    return HeardThrough(HandleOf(form), OBJID_CLIENT);
+}
+
+THeard Heard(const TControl& control) {
+    return HeardThrough(HandleOf(control), OBJID_CLIENT);
+}
 
 std::vector<std::u16string> TaskBarEntries() {
     std::vector<std::u16string> entries;
