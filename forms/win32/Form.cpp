@@ -186,7 +186,8 @@ std::unique_ptr<TControl> Make(const TControlDescription& control, HWND parent, 
         return std::make_unique<win32::TButtonControl>(
             control, create(0, L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON, text.c_str()));
     case TControlKind::RichEdit: {
-        DWORD style = WS_TABSTOP | ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL;
+        // The view takes drops itself (TTextDrop), not through the control.
+        DWORD style = WS_TABSTOP | ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL | ES_NOOLEDRAGDROP;
         if (control.scrollBar) {
             style |= WS_VSCROLL;
         }

@@ -20,7 +20,15 @@ bool KeyDown(int key) {
 
 TRichEditControl::TRichEditControl(const TControlDescription& description, HWND handle)
     : TRichEdit(description.name)
-    , TWindowed(handle, IdentityOf(description)) {
+    , TWindowed(handle, IdentityOf(description))
+    , drop_(new TTextDrop(handle, [this](POINT at, std::u16string_view text) {
+        POINTL point{at.x, at.y};
+        const auto index = static_cast<LONG>(
+            SendMessageW(Handle(), EM_CHARFROMPOS, 0, reinterpret_cast<LPARAM>(&point)));
+        CHARRANGE caret{index, index};
+        SendMessageW(Handle(), EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&caret));
+        InsertFitting(text);
+    })) {
     SetUp();
 }
 
@@ -30,6 +38,8 @@ void TRichEditControl::SetUp() {
     SetCapacity(capacity_);
     control_ = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(
         Handle(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TRichEditControl::Procedure)));
+    drop_->Rebind(Handle());
+    RegisterDragDrop(Handle(), drop_.get()); // fails only without OLE, and then nothing drops
 }
 
 void TRichEditControl::SetEnabled(bool enabled) {
@@ -109,6 +119,7 @@ void TRichEditControl::RecreateWith(const std::u16string& text) {
     // Tab order is window order: the new control takes the old one's place in it.
     SetWindowPos(made, before != nullptr ? before : HWND_TOP, 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    RevokeDragDrop(old);
     SetWindowLongPtrW(old, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(control_));
     SetWindowLongPtrW(old, GWLP_USERDATA, 0);
     Rebind(made);
@@ -159,13 +170,17 @@ std::size_t TRichEditControl::Room() const {
 }
 
 void TRichEditControl::Paste() {
-    std::u16string text = ClipboardText(Handle());
-    text.resize(std::min(text.size(), Room()));
+    InsertFitting(ClipboardText(Handle()));
+}
+
+void TRichEditControl::InsertFitting(std::u16string_view text) {
+    text = text.substr(0, std::min(text.size(), Room()));
     if (!text.empty() && text.back() >= 0xD800 && text.back() <= 0xDBFF) {
-        text.pop_back(); // never half a character
+        text.remove_suffix(1); // never half a character
     }
     if (!text.empty()) {
-        SendMessageW(Handle(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text.c_str()));
+        const std::u16string fits(text);
+        SendMessageW(Handle(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(fits.c_str()));
     }
 }
 
@@ -198,6 +213,9 @@ LRESULT CALLBACK TRichEditControl::Procedure(HWND handle, UINT message, WPARAM w
         return 0;
     case WM_SETFONT:
         view->font_ = reinterpret_cast<HFONT>(wParam);
+        break;
+    case WM_DESTROY:
+        RevokeDragDrop(handle);
         break;
     case WM_CHAR:
         if ((wParam >= 0x20 || wParam == '\r') && view->Room() == 0) {

@@ -3,9 +3,11 @@
 #include "forms/Capacity.h"
 #include "forms/RichEdit.h"
 #include "forms/win32/NativeForm.h"
+#include "forms/win32/TextDrop.h"
 #include "forms/win32/Window.h"
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -34,6 +36,9 @@ public:
     // Hands every flush still due to the views now.
     static void FlushAll();
 
+    // What text dragged onto the view is dropped on.
+    [[nodiscard]] IDropTarget& DropTarget() const noexcept { return *drop_; }
+
 private:
     static LRESULT CALLBACK Procedure(HWND, UINT, WPARAM, LPARAM);
     void SetUp(); // what every new control of this view is given
@@ -41,6 +46,8 @@ private:
     void RecreateWith(const std::u16string& text);
     // A paste, however it was asked for: what fits of the clipboard's text.
     void Paste();
+    // What fits of the text, in place of the selection.
+    void InsertFitting(std::u16string_view text);
     [[nodiscard]] std::size_t Room() const;
 
     std::size_t capacity_ = DefaultCapacity;
@@ -48,6 +55,12 @@ private:
     // The font the form gave the control; the control does not hand it back on every Windows.
     HFONT font_ = nullptr;
     bool editing_ = false; // the lines' own edit, not someone else's
+    // The view's own drop target in place of the control's, which would take a drop past any
+    // limit.
+    struct TRelease {
+        void operator()(IDropTarget* target) const noexcept { target->Release(); }
+    };
+    std::unique_ptr<TTextDrop, TRelease> drop_;
 };
 
 } // namespace forms::win32

@@ -1,5 +1,7 @@
 // What only the Win32 back end has: the RichEdit control's own limit, its paste keys, and the
 // control made again for a long text.
+#include "forms/win32/RichEditControl.h"
+
 #include "forms/Form.h"
 #include "forms/RichEdit.h"
 #include "forms/testing/Probe.h"
@@ -106,6 +108,50 @@ TEST(RichEditControl, AViewMadeAgainLooksAndBehavesAsTheOldOne) {
     ASSERT_NE(win32::HandleOf(view), old) << "the text was short enough to replace in place";
     EXPECT_EQ(state(), before);
     EXPECT_EQ(std::get<0>(before), L"MS Sans Serif");
+}
+
+void PutOnTheClipboard(const std::u16string& text) {
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    EmptyClipboard();
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(char16_t));
+    std::copy(text.c_str(), text.c_str() + text.size() + 1,
+              static_cast<char16_t*>(GlobalLock(memory)));
+    GlobalUnlock(memory);
+    SetClipboardData(CF_UNICODETEXT, memory);
+    CloseClipboard();
+}
+
+// The control would take a drop past any limit: the view's own drop target takes it instead,
+// cut to fit, on every control the view has been.
+TEST(RichEditControl, TextDroppedOnTheViewIsCutToWhatFits) {
+    TForm form(ContractForm);
+    probe::ShowActive(form);
+    auto& view = form.Find<TRichEdit>("View");
+    auto& control = dynamic_cast<win32::TRichEditControl&>(view);
+    const auto registered = [&view, &control] {
+        return RegisterDragDrop(win32::HandleOf(view), &control.DropTarget()) ==
+               DRAGDROP_E_ALREADYREGISTERED;
+    };
+    EXPECT_TRUE(registered());
+    view.SetCapacity(20'000);
+    view.ReplaceText(std::u16string(10'000, u'2'));
+    view.ReplaceText(u"ab"); // in a new control
+    EXPECT_TRUE(registered());
+
+    view.SetCapacity(10);
+    PutOnTheClipboard(std::u16string(1'048'576, u'x'));
+    IDataObject* data = nullptr;
+    ASSERT_EQ(OleGetClipboard(&data), S_OK);
+    RECT frame;
+    GetWindowRect(win32::HandleOf(view), &frame);
+    const POINTL start{frame.left + 4, frame.top + 4}; // before the first character
+    DWORD effect = DROPEFFECT_COPY | DROPEFFECT_MOVE;
+    EXPECT_EQ(control.DropTarget().DragEnter(data, MK_LBUTTON, start, &effect), S_OK);
+    EXPECT_EQ(effect, static_cast<DWORD>(DROPEFFECT_COPY)) << "nothing is taken from the source";
+    effect = DROPEFFECT_COPY | DROPEFFECT_MOVE;
+    EXPECT_EQ(control.DropTarget().Drop(data, MK_LBUTTON, start, &effect), S_OK);
+    data->Release();
+    EXPECT_EQ(probe::Shown(view), u"xxxxxxxab");
 }
 
 } // namespace

@@ -1,9 +1,8 @@
 // A screen reader's first look at a running program, from its own process: for the window with
 // the caption given, and each control on it, what Active Accessibility answers (role, name), one
 // line each. Exit status 1 if the window is not there or answers nothing.
-#include <windows.h>
-
 #include <oleacc.h>
+#include <windows.h>
 
 #include <cstdio>
 #include <string>
@@ -21,8 +20,7 @@ std::string Utf8(const wchar_t* text, int length) {
 // "role: name", or nothing where no object answers.
 std::string Heard(HWND window) {
     IAccessible* accessible = nullptr;
-    if (FAILED(AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT),
-                                          IID_IAccessible,
+    if (FAILED(AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
                                           reinterpret_cast<void**>(&accessible))) ||
         accessible == nullptr) {
         return {};
