@@ -21,7 +21,7 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
-start_x_server 1024x768 || exit 1
+start_x_server 2560x1600 || exit 1 # room for the window at 200 %
 
 wineserver -k 2>/dev/null # a session from before is bound to another display
 wineserver -p >/dev/null 2>&1 </dev/null

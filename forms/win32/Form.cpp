@@ -25,6 +25,7 @@ namespace {
 constexpr DWORD FormStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
 constexpr DWORD FormExStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT;
 constexpr int FirstControlId = 100; // clear of IDOK and IDCANCEL, which Enter and Esc send
+constexpr int LayoutDpi = 96;       // the density the form's pixels are laid out at
 
 const wchar_t FormClass[] = L"QuorlexForm";
 const wchar_t PanelClass[] = L"QuorlexPanel";
@@ -165,15 +166,39 @@ const wchar_t* RichEditClass() {
     return GetClassInfoExW(nullptr, L"RICHEDIT50W", &probe) ? L"RICHEDIT50W" : L"RichEdit20W";
 }
 
+int Scaled(int length, UINT dpi) {
+    return MulDiv(length, static_cast<int>(dpi), LayoutDpi);
+}
+
+// A control's frame as the layout gives it, in the pixels of a screen of that density.
+RECT FrameAt(const TControlDescription& control, UINT dpi) {
+    const int left = Scaled(control.x, dpi);
+    const int top = Scaled(control.y, dpi);
+    return {left, top, left + Scaled(control.width, dpi), top + Scaled(control.height, dpi)};
+}
+
+BOOL CALLBACK AddChild(HWND child, LPARAM children) {
+    reinterpret_cast<std::vector<HWND>*>(children)->push_back(child);
+    return TRUE;
+}
+
+// The dialog font of the layout: 8 points, 11 pixels at 96 pixels per inch.
+HFONT DialogFont(UINT dpi) {
+    return CreateFontW(-Scaled(11, dpi), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                       OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                       DEFAULT_PITCH | FF_SWISS, L"MS Sans Serif");
+}
+
 std::unique_ptr<TControl> Make(const TControlDescription& control, HWND parent, int id,
-                               HINSTANCE instance) {
+                               HINSTANCE instance, UINT dpi) {
     const std::wstring text = Wide(control.text);
+    const RECT frame = FrameAt(control, dpi);
     const auto create = [&](DWORD exStyle, const wchar_t* windowClass, DWORD style,
                             const wchar_t* caption) {
-        return CreateWindowExW(exStyle, windowClass, caption, WS_CHILD | WS_VISIBLE | style,
-                               control.x, control.y, control.width, control.height, parent,
-                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance,
-                               nullptr);
+        return CreateWindowExW(
+            exStyle, windowClass, caption, WS_CHILD | WS_VISIBLE | style, frame.left, frame.top,
+            frame.right - frame.left, frame.bottom - frame.top, parent,
+            reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
     };
     switch (control.kind) {
     case TControlKind::Label:
@@ -209,10 +234,7 @@ std::unique_ptr<TControl> Make(const TControlDescription& control, HWND parent, 
     }
     case TControlKind::Panel:
         return std::make_unique<win32::TPlainControl>(
-            control,
-            CreateWindowExW(WS_EX_CONTROLPARENT, PanelClass, nullptr, WS_CHILD | WS_VISIBLE,
-                            control.x, control.y, control.width, control.height, parent,
-                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr));
+            control, create(WS_EX_CONTROLPARENT, PanelClass, 0, nullptr));
     case TControlKind::Image: {
         HWND image = create(0, ImageClass, 0, nullptr);
         const std::wstring name = Wide(control.name);
@@ -231,24 +253,26 @@ TForm::TForm(const TFormDescription& description)
     : native_(std::make_unique<TNative>()) {
     HINSTANCE instance = GetModuleHandleW(nullptr);
     RegisterClasses(instance);
-    RECT outer{0, 0, description.width, description.height};
-    AdjustWindowRectEx(&outer, FormStyle, FALSE, FormExStyle);
+    native_->description = &description;
     const std::wstring caption = Wide(description.caption);
     HWND handle = CreateWindowExW(FormExStyle, FormClass, caption.c_str(), FormStyle, CW_USEDEFAULT,
-                                  CW_USEDEFAULT, outer.right - outer.left, outer.bottom - outer.top,
-                                  win32::ApplicationWindow(), nullptr, instance, native_.get());
+                                  CW_USEDEFAULT, 0, 0, win32::ApplicationWindow(), nullptr,
+                                  instance, native_.get());
     if (handle == nullptr) {
         throw std::runtime_error("cannot create the window");
     }
-    // The dialog font of the layout, 8 points at 96 pixels per inch.
-    native_->font = CreateFontW(-11, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                                OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                                DEFAULT_PITCH | FF_SWISS, L"MS Sans Serif");
+    // Laid out for the screen it is on, whatever its density.
+    native_->dpi = GetDpiForWindow(handle);
+    const RECT outer = native_->OuterFrame(description.width);
+    SetWindowPos(handle, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    native_->font = DialogFont(native_->dpi);
     std::vector<HWND> made;
     for (std::size_t i = 0; i < description.count; ++i) {
         const TControlDescription& control = description.controls[i];
         HWND parent = control.parent < 0 ? handle : made[static_cast<std::size_t>(control.parent)];
-        controls_.push_back(Make(control, parent, FirstControlId + static_cast<int>(i), instance));
+        controls_.push_back(
+            Make(control, parent, FirstControlId + static_cast<int>(i), instance, native_->dpi));
         made.push_back(win32::HandleOf(*controls_.back()));
         SendMessageW(made.back(), WM_SETFONT, reinterpret_cast<WPARAM>(native_->font), FALSE);
         if (control.kind == TControlKind::Label) {
@@ -270,29 +294,65 @@ TForm::~TForm() {
     }
 }
 
+// Outer widths are the layout's pixels, at 96 per inch, as the form's own are.
 int TForm::OuterWidth() const {
     RECT outer;
     GetWindowRect(native_->handle, &outer);
-    return outer.right - outer.left;
+    return MulDiv(outer.right - outer.left, LayoutDpi, static_cast<int>(native_->dpi));
 }
 
 void TForm::SetOuterWidth(int outerWidth) {
     HWND handle = native_->handle;
     RECT outer;
     GetWindowRect(handle, &outer);
-    SetWindowPos(handle, nullptr, 0, 0, outerWidth, outer.bottom - outer.top,
+    SetWindowPos(handle, nullptr, 0, 0, Scaled(outerWidth, native_->dpi), outer.bottom - outer.top,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    native_->ShowWhatFits();
+}
+
+RECT TForm::TNative::OuterFrame(int clientWidth) const {
+    RECT outer{0, 0, Scaled(clientWidth, dpi), Scaled(description->height, dpi)};
+    AdjustWindowRectExForDpi(&outer, FormStyle, FALSE, FormExStyle, dpi);
+    return outer;
+}
+
+void TForm::TNative::ShowWhatFits() const {
     RECT client;
     GetClientRect(handle, &client);
-    for (const auto& control : controls_) {
-        HWND child = win32::HandleOf(*control);
-        if (GetParent(child) == handle) {
-            RECT frame;
-            GetWindowRect(child, &frame);
-            MapWindowPoints(nullptr, handle, reinterpret_cast<POINT*>(&frame), 2);
-            ShowWindow(child, frame.left >= client.right ? SW_HIDE : SW_SHOWNA);
+    for (HWND child = GetWindow(handle, GW_CHILD); child != nullptr;
+         child = GetWindow(child, GW_HWNDNEXT)) {
+        RECT frame;
+        GetWindowRect(child, &frame);
+        MapWindowPoints(nullptr, handle, reinterpret_cast<POINT*>(&frame), 2);
+        ShowWindow(child, frame.left >= client.right ? SW_HIDE : SW_SHOWNA);
+    }
+}
+
+void TForm::TNative::Rescale(UINT newDpi, const RECT& suggested) {
+    dpi = newDpi;
+    HFONT old = font;
+    font = DialogFont(dpi);
+    std::vector<HWND> children;
+    EnumChildWindows(handle, AddChild, reinterpret_cast<LPARAM>(&children));
+    for (HWND child : children) {
+        const auto index = static_cast<std::size_t>(GetDlgCtrlID(child) - FirstControlId);
+        if (index >= description->count) {
+            continue; // a window of the control's own
+        }
+        const TControlDescription& control = description->controls[index];
+        const RECT frame = FrameAt(control, dpi);
+        SetWindowPos(child, nullptr, frame.left, frame.top, frame.right - frame.left,
+                     frame.bottom - frame.top, SWP_NOZORDER | SWP_NOACTIVATE);
+        SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+        if (control.kind == TControlKind::Label) {
+            SizeToCaption(child, font);
         }
     }
+    DeleteObject(old);
+    SetWindowPos(handle, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    ShowWhatFits();
+    RedrawWindow(handle, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_ERASE);
 }
 
 void TForm::Show() {
@@ -337,6 +397,9 @@ LRESULT TForm::TNative::Message(UINT message, WPARAM wParam, LPARAM lParam) {
             }
         }
         return DefWindowProcW(handle, message, wParam, lParam);
+    case WM_DPICHANGED: // moved to a screen of another density, or its density changed
+        Rescale(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+        return 0;
     case WM_CLOSE:
         ShowWindow(handle, SW_HIDE);
         PostQuitMessage(0);

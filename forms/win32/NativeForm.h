@@ -34,11 +34,19 @@ struct TFormDescription {
 
 struct TForm::TNative {
     HWND handle = nullptr;
+    const TFormDescription* description = nullptr;
+    UINT dpi = 96; // of the screen the form is on: its layout and font are scaled to it
     HFONT font = nullptr;
     bool placed = false;
 
     // What the form's window procedure hands on.
     LRESULT Message(UINT message, WPARAM wParam, LPARAM lParam);
+    // The window's frame around a client area of that width in the layout's pixels.
+    [[nodiscard]] RECT OuterFrame(int clientWidth) const;
+    // Hides each control that lies beyond the window's right edge, and shows the others.
+    void ShowWhatFits() const;
+    // Lays the form out again for a screen of another density, in the frame Windows suggests.
+    void Rescale(UINT newDpi, const RECT& suggested);
 };
 
 } // namespace forms
