@@ -1,0 +1,232 @@
+// The window's benchmarks on Windows (and under Wine), each case beside its floor in the same
+// run: a bare program of one window and one RichEdit doing the same, its controls made and used
+// straight through the Win32 API. Quote the ratio of the two, not either figure alone: under
+// Wine the floor itself is slow where Wine is (long lines in an edit box).
+//
+//   window_benchmark.exe [RUNS]     every case, RUNS pairs each (9 by default)
+//   window_benchmark.exe --bare     the bare program itself, as the start-up case starts it
+#include "forms/Application.h"
+#include "forms/Lines.h"
+#include "forms/win32/NativeForm.h"
+#include "forms/win32/Window.h"
+#include "window/Unit1.h"
+
+#include <windows.h>
+
+#include <richedit.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+const wchar_t BareCaption[] = L"Bare RichEdit";
+
+double Now() {
+    static const double frequency = [] {
+        LARGE_INTEGER f;
+        QueryPerformanceFrequency(&f);
+        return static_cast<double>(f.QuadPart);
+    }();
+    LARGE_INTEGER now;
+    QueryPerformanceCounter(&now);
+    return static_cast<double>(now.QuadPart) / frequency;
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+void Settle() {
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+}
+
+// Runs the case and its floor in turn, RUNS times each, and prints both medians and the median
+// of the ratios pair by pair.
+void Pair(const char* name, int runs, const std::function<double()>& quorlex,
+          const std::function<double()>& floor) {
+    std::vector<double> ours, theirs, ratios;
+    for (int i = 0; i < runs; ++i) {
+        ours.push_back(quorlex());
+        theirs.push_back(floor());
+        ratios.push_back(ours.back() / theirs.back());
+    }
+    std::printf("%-28s Quorlex %9.2f ms   floor %9.2f ms   ratio %.2f\n", name,
+                1000 * Median(ours), 1000 * Median(theirs), Median(ratios));
+    std::fflush(stdout);
+}
+
+HWND BareView(HWND parent) {
+    return CreateWindowExW(WS_EX_CLIENTEDGE, L"RICHEDIT50W", nullptr,
+                           WS_CHILD | WS_VISIBLE | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL, 72,
+                           128, 233, 377, parent, nullptr, GetModuleHandleW(nullptr), nullptr);
+}
+
+LRESULT CALLBACK BareProcedure(HWND handle, UINT message, WPARAM w, LPARAM l) {
+    if (message == WM_CLOSE) {
+        PostQuitMessage(0);
+    }
+    return DefWindowProcW(handle, message, w, l);
+}
+
+HWND BareWindow(const wchar_t* caption) {
+    static const bool registered = [] {
+        WNDCLASSW windowClass{};
+        windowClass.lpfnWndProc = BareProcedure;
+        windowClass.hInstance = GetModuleHandleW(nullptr);
+        windowClass.lpszClassName = L"BareWindow";
+        windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
+        RegisterClassW(&windowClass);
+        LoadLibraryW(L"Msftedit.dll");
+        return true;
+    }();
+    (void)registered;
+    return CreateWindowExW(0, L"BareWindow", caption, WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU,
+                           100, 100, 321, 650, nullptr, nullptr, GetModuleHandleW(nullptr),
+                           nullptr);
+}
+
+int RunBare() {
+    HWND window = BareWindow(BareCaption);
+    BareView(window);
+    ShowWindow(window, SW_SHOW);
+    UpdateWindow(window);
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    return 0;
+}
+
+// Start-up: a whole process, from its start to its window on screen; then it is closed.
+double StartUp(const std::wstring& command, const wchar_t* caption) {
+    STARTUPINFOW startup{};
+    startup.cb = sizeof(startup);
+    PROCESS_INFORMATION process{};
+    std::wstring line = command;
+    const double start = Now();
+    if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                        &startup, &process)) {
+        std::fprintf(stderr, "cannot start the program\n");
+        std::exit(1);
+    }
+    HWND shown = nullptr;
+    while (shown == nullptr && Now() - start < 60) {
+        HWND found = FindWindowW(nullptr, caption);
+        if (found != nullptr && IsWindowVisible(found)) {
+            shown = found;
+        } else {
+            Sleep(1);
+        }
+    }
+    const double took = Now() - start;
+    PostMessageW(shown, WM_CLOSE, 0, 0);
+    WaitForSingleObject(process.hProcess, 30'000);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    return took;
+}
+
+std::u16string Lines7777777() {
+    const char16_t letters[] = u"PQRS";
+    std::u16string text;
+    for (int i = 0; i < 8192; ++i) {
+        std::u16string line(7, u'P');
+        for (int digit = 0, rest = i; digit < 7; ++digit, rest /= 4) {
+            line[6 - static_cast<std::size_t>(digit)] = letters[rest % 4];
+        }
+        text.append(line);
+        text.push_back(u'\r');
+    }
+    return text;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc > 1 && std::string(argv[1]) == "--bare") {
+        return RunBare();
+    }
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
+
+    wchar_t self[MAX_PATH];
+    GetModuleFileNameW(nullptr, self, MAX_PATH);
+    std::wstring folder(self);
+    folder.resize(folder.find_last_of(L"\\/") + 1);
+    Pair("start-up to the window", runs,
+         [&] { return StartUp(L"\"" + folder + L"Quorlex.exe\"", L"Tessaloop"); },
+         [&] { return StartUp(L"\"" + std::wstring(self) + L"\" --bare", BareCaption); });
+
+    forms::TApplication application(argc, argv);
+    application.SetTitle("Quorlex");
+    double boxAt = 0;
+    application.SetExceptionHandler([&boxAt](std::string_view) {
+        // Where the box would appear: the lines are in the view and painted.
+        forms::TLines::FlushAll();
+        RedrawWindow(forms::win32::HandleOf(*forms::TApplication::Instance()->MainForm()),
+                     nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        boxAt = Now();
+    });
+    TForm1* form = nullptr;
+    application.CreateForm(form);
+    form->Show();
+    Settle();
+    auto& number = form->Find<forms::TEdit>("Edit1");
+    forms::SetText(number, "7777777");
+    HWND process = forms::win32::HandleOf(form->Find<forms::TButton>("Button1"));
+    const std::u16string lines = Lines7777777();
+    HWND bare = BareWindow(L"Bare");
+    ShowWindow(bare, SW_SHOWNA);
+    Pair("Process 7777777 to the box", runs,
+         [&] {
+             const double start = Now();
+             SendMessageW(process, BM_CLICK, 0, 0);
+             Settle();
+             return boxAt - start;
+         },
+         [&] {
+             const double start = Now();
+             HWND view = BareView(bare); // a new one, as emptying a full one takes longer
+             SETTEXTEX set{ST_DEFAULT, 1200};
+             SendMessageW(view, EM_SETTEXTEX, reinterpret_cast<WPARAM>(&set),
+                          reinterpret_cast<LPARAM>(lines.c_str()));
+             RedrawWindow(bare, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+             const double took = Now() - start;
+             DestroyWindow(view);
+             return took;
+         });
+
+    // Wine's floor: a long line in an edit box, in the number box and in a bare EDIT.
+    const std::string digits(20'000, '2');
+    const std::u16string wideDigits(digits.begin(), digits.end());
+    HWND edit = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", nullptr,
+                                WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, 184, 8, 121, 21, bare,
+                                nullptr, GetModuleHandleW(nullptr), nullptr);
+    Pair("20,000 digits in an edit box", std::min(runs, 3),
+         [&] {
+             forms::SetText(number, "");
+             const double start = Now();
+             forms::SetText(number, digits);
+             Settle();
+             return Now() - start;
+         },
+         [&] {
+             SetWindowTextW(edit, L"");
+             const double start = Now();
+             SetWindowTextW(edit, reinterpret_cast<const wchar_t*>(wideDigits.c_str()));
+             UpdateWindow(edit);
+             return Now() - start;
+         });
+    DestroyWindow(bare);
+    return 0;
+}
