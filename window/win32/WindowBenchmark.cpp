@@ -5,15 +5,15 @@
 //
 //   window_benchmark.exe [RUNS]     every case, RUNS pairs each (9 by default)
 //   window_benchmark.exe --bare     the bare program itself, as the start-up case starts it
+#include "forms/win32/Window.h"
+
 #include "forms/Application.h"
 #include "forms/Lines.h"
 #include "forms/win32/NativeForm.h"
-#include "forms/win32/Window.h"
 #include "window/Unit1.h"
 
-#include <windows.h>
-
 #include <richedit.h>
+#include <windows.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -60,8 +60,8 @@ void Pair(const char* name, int runs, const std::function<double()>& quorlex,
         theirs.push_back(floor());
         ratios.push_back(ours.back() / theirs.back());
     }
-    std::printf("%-28s Quorlex %9.2f ms   floor %9.2f ms   ratio %.2f\n", name,
-                1000 * Median(ours), 1000 * Median(theirs), Median(ratios));
+    std::printf("%-28s Quorlex %9.2f ms   floor %9.2f ms   ratio %.2f\n", name, 1000 * Median(ours),
+                1000 * Median(theirs), Median(ratios));
     std::fflush(stdout);
 }
 
@@ -90,9 +90,8 @@ HWND BareWindow(const wchar_t* caption) {
         return true;
     }();
     (void)registered;
-    return CreateWindowExW(0, L"BareWindow", caption, WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU,
-                           100, 100, 321, 650, nullptr, nullptr, GetModuleHandleW(nullptr),
-                           nullptr);
+    return CreateWindowExW(0, L"BareWindow", caption, WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU, 100,
+                           100, 321, 650, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
 }
 
 int RunBare() {
@@ -163,9 +162,10 @@ int main(int argc, char** argv) {
     GetModuleFileNameW(nullptr, self, MAX_PATH);
     std::wstring folder(self);
     folder.resize(folder.find_last_of(L"\\/") + 1);
-    Pair("start-up to the window", runs,
-         [&] { return StartUp(L"\"" + folder + L"Quorlex.exe\"", L"Tessaloop"); },
-         [&] { return StartUp(L"\"" + std::wstring(self) + L"\" --bare", BareCaption); });
+    Pair(
+        "start-up to the window", runs,
+        [&] { return StartUp(L"\"" + folder + L"Quorlex.exe\"", L"Tessaloop"); },
+        [&] { return StartUp(L"\"" + std::wstring(self) + L"\" --bare", BareCaption); });
 
     forms::TApplication application(argc, argv);
     application.SetTitle("Quorlex");
@@ -173,8 +173,8 @@ int main(int argc, char** argv) {
     application.SetExceptionHandler([&boxAt](std::string_view) {
         // Where the box would appear: the lines are in the view and painted.
         forms::TLines::FlushAll();
-        RedrawWindow(forms::win32::HandleOf(*forms::TApplication::Instance()->MainForm()),
-                     nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        RedrawWindow(forms::win32::HandleOf(*forms::TApplication::Instance()->MainForm()), nullptr,
+                     nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
         boxAt = Now();
     });
     TForm1* form = nullptr;
@@ -187,46 +187,48 @@ int main(int argc, char** argv) {
     const std::u16string lines = Lines7777777();
     HWND bare = BareWindow(L"Bare");
     ShowWindow(bare, SW_SHOWNA);
-    Pair("Process 7777777 to the box", runs,
-         [&] {
-             const double start = Now();
-             SendMessageW(process, BM_CLICK, 0, 0);
-             Settle();
-             return boxAt - start;
-         },
-         [&] {
-             const double start = Now();
-             HWND view = BareView(bare); // a new one, as emptying a full one takes longer
-             SETTEXTEX set{ST_DEFAULT, 1200};
-             SendMessageW(view, EM_SETTEXTEX, reinterpret_cast<WPARAM>(&set),
-                          reinterpret_cast<LPARAM>(lines.c_str()));
-             RedrawWindow(bare, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-             const double took = Now() - start;
-             DestroyWindow(view);
-             return took;
-         });
+    Pair(
+        "Process 7777777 to the box", runs,
+        [&] {
+            const double start = Now();
+            SendMessageW(process, BM_CLICK, 0, 0);
+            Settle();
+            return boxAt - start;
+        },
+        [&] {
+            const double start = Now();
+            HWND view = BareView(bare); // a new one, as emptying a full one takes longer
+            SETTEXTEX set{ST_DEFAULT, 1200};
+            SendMessageW(view, EM_SETTEXTEX, reinterpret_cast<WPARAM>(&set),
+                         reinterpret_cast<LPARAM>(lines.c_str()));
+            RedrawWindow(bare, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+            const double took = Now() - start;
+            DestroyWindow(view);
+            return took;
+        });
 
     // Wine's floor: a long line in an edit box, in the number box and in a bare EDIT.
     const std::string digits(20'000, '2');
     const std::u16string wideDigits(digits.begin(), digits.end());
-    HWND edit = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", nullptr,
-                                WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, 184, 8, 121, 21, bare,
-                                nullptr, GetModuleHandleW(nullptr), nullptr);
-    Pair("20,000 digits in an edit box", std::min(runs, 3),
-         [&] {
-             forms::SetText(number, "");
-             const double start = Now();
-             forms::SetText(number, digits);
-             Settle();
-             return Now() - start;
-         },
-         [&] {
-             SetWindowTextW(edit, L"");
-             const double start = Now();
-             SetWindowTextW(edit, reinterpret_cast<const wchar_t*>(wideDigits.c_str()));
-             UpdateWindow(edit);
-             return Now() - start;
-         });
+    HWND edit =
+        CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", nullptr, WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL,
+                        184, 8, 121, 21, bare, nullptr, GetModuleHandleW(nullptr), nullptr);
+    Pair(
+        "20,000 digits in an edit box", std::min(runs, 3),
+        [&] {
+            forms::SetText(number, "");
+            const double start = Now();
+            forms::SetText(number, digits);
+            Settle();
+            return Now() - start;
+        },
+        [&] {
+            SetWindowTextW(edit, L"");
+            const double start = Now();
+            SetWindowTextW(edit, reinterpret_cast<const wchar_t*>(wideDigits.c_str()));
+            UpdateWindow(edit);
+            return Now() - start;
+        });
     DestroyWindow(bare);
     return 0;
 }
