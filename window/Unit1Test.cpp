@@ -217,6 +217,24 @@ TEST_F(WindowTest, EnterInTheNumberBoxRunsNothing) {
     EXPECT_EQ(probe::Shown(Find("Edit1")), u"23");
 }
 
+TEST_F(WindowTest, EnterOrSpacePressesTheFocusedButton) {
+    for (const TKey key : {TKey::Enter, TKey::Space}) {
+        SCOPED_TRACE(key == TKey::Enter ? "Enter" : "Space");
+        probe::TypeOver(Find("Edit1"), u"2");
+        probe::Focus(Find("Button1"));
+        probe::Press(key);
+        EXPECT_EQ(Results(), (std::vector<std::u16string>{u"A", u"B", u"C"}));
+        probe::Focus(Find("Button12"));
+        probe::Press(key);
+        EXPECT_EQ(probe::Caption(Find("Button12")), u"Accept Settings");
+        EXPECT_TRUE(probe::IsShowing(Find("Panel1")));
+        probe::Press(key);
+        EXPECT_EQ(probe::Caption(Find("Button12")), u"Settings");
+        probe::TypeOver(Find("Edit1"), u"");
+        Click("Button1");
+    }
+}
+
 TEST_F(WindowTest, AFullResultsViewShowsTheErrorBoxAndKeepsTheLinesBeforeIt) {
     auto& memo = Find<forms::TRichEdit>("Memo1");
     std::size_t linesBehindTheBox = 0;

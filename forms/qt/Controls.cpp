@@ -1,5 +1,6 @@
 #include "forms/qt/Controls.h"
 
+#include "forms/qt/EnterPresses.h"
 #include "forms/qt/TextRule.h"
 #include "forms/qt/Unicode.h"
 
@@ -58,7 +59,9 @@ int TEditControl::MaxLength() const {
 TButtonControl::TButtonControl(QAbstractButton& button)
     : TButton(NameOf(button))
     , TWidgetControl(button)
-    , button_(button) {}
+    , button_(button) {
+    new TEnterPresses(button); // the button's own
+}
 
 void TButtonControl::SetEnabled(bool enabled) {
     button_.setEnabled(enabled);

@@ -397,6 +397,16 @@ LRESULT TForm::TNative::Message(UINT message, WPARAM wParam, LPARAM lParam) {
             }
         }
         return DefWindowProcW(handle, message, wParam, lParam);
+    case DM_GETDEFID: {
+        // Enter presses the focused button, as in a dialog; elsewhere it presses none (and the
+        // dialog manager's IDOK reaches no control).
+        HWND focused = GetFocus();
+        if (dynamic_cast<win32::TButtonControl*>(win32::TWindowed::Of(focused)) != nullptr &&
+            IsChild(handle, focused)) {
+            return MAKELRESULT(GetDlgCtrlID(focused), DC_HASDEFID);
+        }
+        return 0;
+    }
     case WM_DPICHANGED: // moved to a screen of another density, or its density changed
         Rescale(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
         return 0;
