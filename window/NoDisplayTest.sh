@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Without a display the program says so in one line and exits with status 1, leaving no core.
+# Without a display, or the toolkit's plugin for it, the program names the cause in one line and
+# exits with status 1, leaving no core.
 # A Windows program runs under Wine (in testing/WineSession.sh), where no window can be made
 # without a display.
 set -uo pipefail
@@ -29,3 +30,5 @@ if [ "${program[0]}" = wine ]; then
 fi
 check "no DISPLAY" "DISPLAY is not set" -u DISPLAY
 check "a display nobody serves" 'cannot open display ":97"' DISPLAY=:97
+check "no platform plugin of that name" 'platform plugin "nosuch", which is not installed' \
+    QT_QPA_PLATFORM=nosuch DISPLAY=:97

@@ -37,18 +37,37 @@ struct HeldMessage {
 };
 std::vector<HeldMessage> held;
 
+// The platform plugin the toolkit looked for and did not find, from the warnings it gave
+// before it gave up; empty if it found the one it wanted.
+QString MissingPlugin() {
+    static const QString missing = QStringLiteral("Could not find the Qt platform plugin \"");
+    for (const HeldMessage& message : held) {
+        if (const qsizetype at = message.text.indexOf(missing); at >= 0) {
+            const qsizetype from = at + missing.size();
+            return message.text.mid(from, message.text.indexOf(u'"', from) - from);
+        }
+    }
+    return {};
+}
+
 void StartUpMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (type != QtFatalMsg) {
         held.push_back({type, context.category != nullptr ? context.category : "", message});
         return;
     }
     const QByteArray display = qgetenv("DISPLAY");
-    if (display.isEmpty() && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+    if (const QString plugin = MissingPlugin(); !plugin.isEmpty()) {
+        std::fprintf(stderr,
+                     "Quorlex: cannot start without the Qt platform plugin \"%s\", "
+                     "which is not installed\n",
+                     plugin.toLocal8Bit().constData());
+    } else if (display.isEmpty() && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
         std::fputs("Quorlex: no display to open the window on (DISPLAY is not set)\n", stderr);
     } else if (!display.isEmpty()) {
         std::fprintf(stderr, "Quorlex: cannot open display \"%s\"\n", display.constData());
     } else {
-        std::fputs("Quorlex: cannot open the display\n", stderr);
+        std::fprintf(stderr, "Quorlex: cannot open the Wayland display \"%s\"\n",
+                     qgetenv("WAYLAND_DISPLAY").constData());
     }
     std::fflush(stderr);
     std::_Exit(1);
