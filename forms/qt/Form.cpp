@@ -65,12 +65,16 @@ TForm::TForm(const TFormDescription& description)
             view->document()->setDefaultTextOption(centred);
         }
     }
-    // Text views show no focus of their own in most styles.
+    // Text views show no focus of their own in most styles: a frame shows it.
     for (QAbstractScrollArea* view : window.findChildren<QAbstractScrollArea*>()) {
         if (qobject_cast<QPlainTextEdit*>(view) != nullptr ||
             qobject_cast<QTextEdit*>(view) != nullptr) {
             new qt::TFocusFrame(*view); // owned by the view
         }
+    }
+    // A button's own focus shows as a 1-pixel change, easily lost with low vision.
+    for (QPushButton* button : window.findChildren<QPushButton*>()) {
+        new qt::TFocusFrame(*button);
     }
 }
 

@@ -67,12 +67,11 @@ TEST_F(QtWindowTest, EachLabelIsItsBoxsBuddyAndKeepsItsCaption) {
     EXPECT_EQ(Find<QLabel>("Label1").text(), "Type your phonenumber");
 }
 
-TEST_F(QtWindowTest, BothTextViewsShowAFocusFrameInTheHighlightColour) {
-    for (const char* name : {"Memo1", "RichEdit1"}) {
+TEST_F(QtWindowTest, TextViewsAndButtonsShowAFocusFrameInTheHighlightColour) {
+    for (const char* name : {"Memo1", "Button1", "Button3", "RichEdit1"}) {
         SCOPED_TRACE(name);
-        if (name == std::string_view("RichEdit1")) {
-            probe::Click(
-                form.Find<forms::TButton>("Button12")); // the about text shows with the panel
+        if (name == std::string_view("Button3")) {
+            probe::Click(form.Find<forms::TButton>("Button12")); // the keypad and the about text
         }
         auto& view = Find(name);
         auto& frame = *view.findChild<QWidget*>(QString::fromLatin1(name) + "FocusFrame");
