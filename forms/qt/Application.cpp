@@ -94,6 +94,9 @@ TApplication::TNative::TNative(int argc, char** argv)
     , toolkitHandler(HoldStartUpMessages())
     , qt(this->argc, this->argv.data()) {
     PassOnStartUpMessages(toolkitHandler);
+    // The window's layout is fixed in pixels, drawn for compact controls: Fusion's metrics fit
+    // it, where a desktop's own style (adwaita-qt, with its wide margins) cuts letters off.
+    QApplication::setStyle(QStringLiteral("Fusion"));
     qt::InstallAccessibility();
 }
 

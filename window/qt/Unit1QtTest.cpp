@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextCursor>
@@ -86,6 +87,26 @@ TEST_F(QtWindowTest, TextViewsAndButtonsShowAFocusFrameInTheHighlightColour) {
         Find("Edit1").setFocus();
         QCoreApplication::processEvents();
         EXPECT_FALSE(frame.isVisible());
+    }
+}
+
+// Whatever style the desktop asks for, the window keeps the one its fixed layout fits, and every
+// key's letters show whole in its box.
+TEST_F(QtWindowTest, EveryKeysLettersShowWholeInItsBox) {
+    EXPECT_EQ(QApplication::style()->name(), QStringLiteral("fusion"));
+    probe::Click(form.Find<forms::TButton>("Button12"));
+    for (int key = 2; key <= 11; ++key) {
+        auto& box = Find<QLineEdit>(("Edit" + std::to_string(key)).c_str());
+        SCOPED_TRACE(box.objectName().toStdString());
+        for (const QString& letters : {QStringLiteral("PQRS"), QStringLiteral("WXYZ")}) {
+            box.setText(letters);
+            box.end(false);
+            const int end = box.inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+            box.home(false);
+            const int start = box.inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+            EXPECT_EQ(end - start, box.fontMetrics().horizontalAdvance(letters))
+                << "the box scrolled to show its last letter";
+        }
     }
 }
 
