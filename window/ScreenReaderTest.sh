@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Starts a D-Bus session with the accessibility bus, an X server and the program, then reads the
-# program's accessible tree as a screen reader does (ScreenReaderTest.py).
+# Starts a D-Bus session with the accessibility bus, an X server and the program, then, once the
+# program runs, turns accessibility on and reads the program's accessible tree as a screen reader
+# started after it does (ScreenReaderTest.py).
 set -euo pipefail
 . "$(dirname "$0")/../testing/XServer.sh"
 program=$1
@@ -21,13 +22,14 @@ trap cleanup EXIT
 start_x_server 1024x768 || exit 1
 unset QT_QPA_PLATFORM QT_LINUX_ACCESSIBILITY_ALWAYS_ON
 
-# Turn accessibility on as a screen reader does when it starts.
+# The session's accessibility bus runs from the start, turned off, as on a desktop; the program
+# starts first, and the screen reader after it, turning accessibility on as it starts.
 /usr/libexec/at-spi-bus-launcher >"$work/bus.log" 2>&1 &
 bus=$!
 for _ in $(seq 50); do
     dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
-        org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:ScreenReaderEnabled \
-        variant:boolean:true >/dev/null 2>&1 && break
+        org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled \
+        variant:boolean:false >/dev/null 2>&1 && break
     sleep 0.1
 done
 
@@ -35,6 +37,10 @@ done
 app=$!
 timeout 30 xdotool search --sync --name '^Tessaloop$' >/dev/null ||
     { cat "$work/program.log"; echo "no Tessaloop window" >&2; exit 1; }
+sleep 1 # the program has settled without a reader
+dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+    org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:ScreenReaderEnabled \
+    variant:boolean:true >/dev/null
 status=0
 timeout 120 /usr/bin/python3 "$here/ScreenReaderTest.py" || status=$?
 [ "$status" -eq 0 ] || cat "$work/program.log" >&2

@@ -73,7 +73,14 @@ void StartUpMessage(QtMsgType type, const QMessageLogContext& context, const QSt
     std::_Exit(1);
 }
 
-QtMessageHandler HoldStartUpMessages() {
+// What the toolkit is told before it starts. The toolkit joins the accessibility bus only if
+// the session says at its start that accessibility is on, and Qt 6.4 never notices it turned on
+// later: a screen reader started after the program would hear nothing. So the program joins the
+// bus whenever one runs, as GTK programs do; without listeners it sends nothing over it.
+QtMessageHandler PrepareStart() {
+    if (!qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON")) {
+        qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
+    }
     toolkitHandler = qInstallMessageHandler(StartUpMessage);
     return toolkitHandler;
 }
@@ -91,7 +98,7 @@ void PassOnStartUpMessages(QtMessageHandler handler) {
 
 TApplication::TNative::TNative(int argc, char** argv)
     : argv{argc > 0 && argv[0] != nullptr ? argv[0] : fallbackName, nullptr}
-    , toolkitHandler(HoldStartUpMessages())
+    , toolkitHandler(PrepareStart())
     , qt(this->argc, this->argv.data()) {
     PassOnStartUpMessages(toolkitHandler);
     // The window's layout is fixed in pixels, drawn for compact controls: Fusion's metrics fit
