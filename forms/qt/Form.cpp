@@ -2,6 +2,7 @@
 // widgets the description placed on it.
 #include "forms/Form.h"
 
+#include "forms/qt/ContrastFrame.h"
 #include "forms/qt/Controls.h"
 #include "forms/qt/FocusFrame.h"
 #include "forms/qt/NativeForm.h"
@@ -70,6 +71,14 @@ TForm::TForm(const TFormDescription& description)
         if (qobject_cast<QPlainTextEdit*>(view) != nullptr ||
             qobject_cast<QTextEdit*>(view) != nullptr) {
             new qt::TFocusFrame(*view); // owned by the view
+        }
+    }
+    // Every box keeps a visible frame on a black or high-contrast scheme.
+    for (QWidget* box : window.findChildren<QWidget*>()) {
+        if (qobject_cast<QLineEdit*>(box) != nullptr ||
+            qobject_cast<QPlainTextEdit*>(box) != nullptr ||
+            qobject_cast<QTextEdit*>(box) != nullptr) {
+            new qt::TContrastFrame(*box);
         }
     }
     // A button's own focus shows as a 1-pixel change, easily lost with low vision.

@@ -90,6 +90,30 @@ TEST_F(QtWindowTest, TextViewsAndButtonsShowAFocusFrameInTheHighlightColour) {
     }
 }
 
+// On a pure-black scheme every box keeps a frame a person can see against the window.
+TEST_F(QtWindowTest, EveryBoxKeepsAVisibleFrameOnABlackScheme) {
+    probe::Click(form.Find<forms::TButton>("Button12"));
+    QPalette black;
+    for (const auto role : {QPalette::Window, QPalette::Base, QPalette::Button}) {
+        black.setColor(role, Qt::black);
+    }
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        black.setColor(role, Qt::white);
+    }
+    window.setPalette(black);
+    QCoreApplication::processEvents();
+    for (const char* name : {"Edit1", "Edit3", "Memo1", "RichEdit1"}) {
+        SCOPED_TRACE(name);
+        const QImage shown = window
+                                 .grab(Find(name).geometry().translated(
+                                     Find(name).parentWidget()->mapTo(&window, QPoint())))
+                                 .toImage();
+        EXPECT_GT(qGray(shown.pixel(0, shown.height() / 2)), 128) << "the left edge";
+        EXPECT_GT(qGray(shown.pixel(shown.width() / 2, 0)), 128) << "the top edge";
+    }
+    window.setPalette(QPalette());
+}
+
 // Whatever style the desktop asks for, the window keeps the one its fixed layout fits, and every
 // key's letters show whole in its box.
 TEST_F(QtWindowTest, EveryKeysLettersShowWholeInItsBox) {
