@@ -14,6 +14,7 @@ packages=(
     qt6-base-dev fonts-dejavu-extra
     xvfb xauth xdotool x11-utils openbox
     dbus at-spi2-core python3-pyatspi
+    orca speech-dispatcher-espeak-ng libao4
 )
 
 install_missing() {

@@ -69,4 +69,9 @@ inline void SetEnabled(TControl& control, bool enabled) {
 // Runs the handler on every click, inside the application's error display.
 void OnClick(TButton& button, std::function<void()> handler);
 
+// Tells a screen reader what an action on the control came to, without moving the focus or
+// changing anything on screen: heard at once while the control has the focus, and read with the
+// control from then on. Each back end says it as its platform's readers hear it.
+void Announce(TControl& control, std::string_view message);
+
 } // namespace forms

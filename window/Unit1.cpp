@@ -3,6 +3,8 @@
 #include "letters/Expansion.h"
 #include "window/Unit1Form.h"
 
+#include <string>
+
 letters::TKeyTable KeyTable{};
 
 TForm1* Form1 = nullptr;
@@ -37,13 +39,20 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::FindChar(std::string_view Number, std::string_view Prefix) {
-    letters::ExpandNumber(Number, Prefix, KeyTable,
-                          [this](std::string_view line) { memoLines_.Add(line); });
+    letters::ExpandNumber(Number, Prefix, KeyTable, [this](std::string_view line) {
+        memoLines_.Add(line);
+        ++linesFound_;
+    });
 }
 
 void TForm1::Button1Click() {
     memoLines_.Clear();
+    linesFound_ = 0;
     FindChar(forms::Text(Edit1), {});
+    // What the view now holds, for a screen reader on Process; a full view says so in its box.
+    forms::Announce(Button1, linesFound_ == 0   ? std::string("No lines")
+                             : linesFound_ == 1 ? std::string("1 line")
+                                                : std::to_string(linesFound_) + " lines");
 }
 
 void TForm1::Button12Click() {

@@ -45,6 +45,7 @@ private:
     // Each key's letter box, in the order the panel opens and accepts them: keys 1 to 9, then 0.
     const std::array<std::pair<std::size_t, forms::TEdit*>, letters::KeyCount> letterBoxes_;
     forms::TLines memoLines_;
+    std::size_t linesFound_ = 0; // by the Process running now
 };
 
 // The keypad letters, for as long as the program runs.

@@ -179,6 +179,23 @@ TEST_F(WindowTest, AScreenReaderHearsEachControlByItsCaptionOrItsKey) {
     EXPECT_EQ(probe::Heard(Find("Button12")), accept) << "the caption as it is now";
 }
 
+// What Process came to is told to a screen reader with the button, and nothing on screen
+// changes.
+TEST_F(WindowTest, AScreenReaderHearsWhatProcessCameTo) {
+    if (!probe::ScreenReadersAreAnswered()) {
+        GTEST_SKIP() << "no screen reader's question is answered here";
+    }
+    const struct {
+        std::u16string number;
+        std::u16string heard;
+    } rows[] = {{u"2", u"3 lines"}, {u"23", u"9 lines"}, {u"1", u"1 line"}, {u"", u"No lines"}};
+    for (const auto& row : rows) {
+        Process(row.number);
+        EXPECT_EQ(probe::HeardDescription(Find("Button1")), row.heard);
+        EXPECT_EQ(probe::Caption(Find("Button1")), u"Process");
+    }
+}
+
 TEST_F(WindowTest, ProcessListsEveryCombinationOfTheTypedNumber) {
     struct Row {
         const char* name;

@@ -1,10 +1,12 @@
 #include "forms/qt/Accessibility.h"
 
 #include "forms/qt/FormWindow.h"
+#include "forms/qt/LineEditAccessible.h"
 #include "forms/qt/PanelWidget.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QLineEdit>
 
 namespace forms::qt {
 
@@ -16,6 +18,9 @@ QAccessibleInterface* LayerAccessible(const QString&, QObject* object) {
     }
     if (auto* panel = qobject_cast<TPanelWidget*>(object)) {
         return new QAccessibleWidget(panel, QAccessible::Grouping);
+    }
+    if (auto* edit = qobject_cast<QLineEdit*>(object)) {
+        return new TLineEditAccessible(*edit);
     }
     return nullptr;
 }

@@ -1,6 +1,7 @@
 #include "forms/qt/Controls.h"
 
 #include "forms/qt/EnterPresses.h"
+#include "forms/qt/PropertyChange.h"
 #include "forms/qt/TextRule.h"
 #include "forms/qt/Unicode.h"
 
@@ -69,6 +70,7 @@ void TButtonControl::SetEnabled(bool enabled) {
 
 void TButtonControl::SetCaption(std::string_view caption) {
     button_.setText(ToUnicode(caption));
+    SendPropertyChange(button_, "accessible-name", button_.text()); // heard if it has the focus
 }
 
 void TButtonControl::AddClick(std::function<void()> handler) {
@@ -77,3 +79,17 @@ void TButtonControl::AddClick(std::function<void()> handler) {
 }
 
 } // namespace forms::qt
+
+namespace forms {
+
+void Announce(TControl& control, std::string_view message) {
+    QWidget& widget = qt::WidgetOf(control);
+    // Said afresh even when it is what was said last time: readers skip a description that
+    // did not change.
+    widget.setAccessibleDescription({});
+    qt::SendPropertyChange(widget, "accessible-description", {});
+    widget.setAccessibleDescription(qt::ToUnicode(message));
+    qt::SendPropertyChange(widget, "accessible-description", widget.accessibleDescription());
+}
+
+} // namespace forms

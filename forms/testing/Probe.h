@@ -47,6 +47,8 @@ void PrintTo(const THeard& heard, std::ostream* out); // for a failing test's me
 [[nodiscard]] bool ScreenReadersAreAnswered();
 [[nodiscard]] THeard Heard(const TForm& form);
 [[nodiscard]] THeard Heard(const TControl& control);
+// What a screen reader reads as the control's description.
+[[nodiscard]] std::u16string HeardDescription(const TControl& control);
 
 // The entries the program's windows have on a task bar, by the text each entry reads.
 [[nodiscard]] std::vector<std::u16string> TaskBarEntries();

@@ -108,6 +108,12 @@ public:
         return system_ != nullptr ? system_->get_accValue(child, value) : OwnValue(child, value);
     }
     HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* description) override {
+        if (IsSelf(child) && description != nullptr && !identity_.description.empty()) {
+            *description =
+                SysAllocStringLen(reinterpret_cast<const OLECHAR*>(identity_.description.data()),
+                                  static_cast<UINT>(identity_.description.size()));
+            return *description != nullptr ? S_OK : E_OUTOFMEMORY;
+        }
         return system_ != nullptr ? system_->get_accDescription(child, description) : E_NOTIMPL;
     }
     HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT* state) override {
@@ -300,7 +306,7 @@ TAccessibleIdentity IdentityOf(const TControlDescription& control) {
         }
         return ROLE_SYSTEM_CLIENT;
     };
-    return {ToUtf16(control.accessibleName), role()};
+    return {ToUtf16(control.accessibleName), role(), {}};
 }
 
 LRESULT AccessibleObject(HWND handle, WPARAM flags, const TAccessibleIdentity& identity) {

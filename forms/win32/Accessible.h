@@ -14,7 +14,8 @@ namespace forms::win32 {
 // changes.
 struct TAccessibleIdentity {
     std::u16string name;
-    LONG role; // ROLE_SYSTEM_...
+    LONG role;                  // ROLE_SYSTEM_...
+    std::u16string description; // what the control's last action came to, if anything
 };
 
 // The name the form gives the control, and the role its kind has.

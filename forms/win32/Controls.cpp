@@ -108,3 +108,13 @@ void TButtonControl::Command(WORD code) {
 }
 
 } // namespace forms::win32
+
+namespace forms {
+
+void Announce(TControl& control, std::string_view message) {
+    if (auto* windowed = dynamic_cast<win32::TWindowed*>(&control)) {
+        windowed->Describe(ToUtf16(message));
+    }
+}
+
+} // namespace forms

@@ -392,7 +392,7 @@ LRESULT TForm::TNative::Message(UINT message, WPARAM wParam, LPARAM lParam) {
         // Heard by its caption, as a window.
         if (static_cast<LONG>(lParam) == static_cast<LONG>(OBJID_CLIENT)) {
             if (const LRESULT object =
-                    win32::AccessibleObject(handle, wParam, {u"", ROLE_SYSTEM_WINDOW})) {
+                    win32::AccessibleObject(handle, wParam, {u"", ROLE_SYSTEM_WINDOW, {}})) {
                 return object;
             }
         }

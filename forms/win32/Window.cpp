@@ -27,6 +27,11 @@ TWindowed::~TWindowed() {
     }
 }
 
+void TWindowed::Describe(std::u16string description) {
+    identity_.description = std::move(description);
+    NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, handle_, OBJID_CLIENT, CHILDID_SELF);
+}
+
 void TWindowed::Listen() {
     SetWindowSubclass(handle_, Heard, HeardSubclass, reinterpret_cast<DWORD_PTR>(this));
 }

@@ -21,6 +21,8 @@ public:
     [[nodiscard]] HWND Handle() const noexcept { return handle_; }
     // A control's own notifications, forwarded by the form or panel it lies on.
     virtual void Command(WORD /*code*/) {}
+    // What screen readers read as the control's description from now on; they are told.
+    void Describe(std::u16string description);
 
     [[nodiscard]] static TWindowed* Of(HWND handle) noexcept;
 

@@ -150,6 +150,16 @@ THeard Heard(const TControl& control) {
     return HeardOf(qt::WidgetOf(control));
 }
 
+std::u16string HeardDescription(const TControl& control) {
+    QAccessibleInterface* accessible =
+        QAccessible::queryAccessibleInterface(&qt::WidgetOf(control));
+    if (accessible == nullptr) {
+        return {};
+    }
+    const QString text = accessible->text(QAccessible::Description);
+    return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
+}
+
 // A desktop's task bar: every visible top-level window that is not a transient one (a dialog
 // over its window), a tool window or a pop-up, by its icon text where it has one.
 std::vector<std::u16string> TaskBarEntries() {

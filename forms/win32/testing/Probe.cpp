@@ -241,6 +241,28 @@ THeard Heard(const TControl& control) {
     return HeardThrough(HandleOf(control), OBJID_CLIENT);
 }
 
+std::u16string HeardDescription(const TControl& control) {
+    IAccessible* accessible = nullptr;
+    if (FAILED(AccessibleObjectFromWindow(HandleOf(control), static_cast<DWORD>(OBJID_CLIENT),
+                                          IID_IAccessible,
+                                          reinterpret_cast<void**>(&accessible))) ||
+        accessible == nullptr) {
+        return {};
+    }
+    VARIANT self;
+    VariantInit(&self);
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    std::u16string heard;
+    BSTR description = nullptr;
+    if (SUCCEEDED(accessible->get_accDescription(self, &description)) && description != nullptr) {
+        heard.assign(reinterpret_cast<const char16_t*>(description), SysStringLen(description));
+        SysFreeString(description);
+    }
+    accessible->Release();
+    return heard;
+}
+
 std::vector<std::u16string> TaskBarEntries() {
     std::vector<std::u16string> entries;
     EnumThreadWindows(GetCurrentThreadId(), AddTaskBarEntry, reinterpret_cast<LPARAM>(&entries));

@@ -1,0 +1,32 @@
+#include "forms/qt/PropertyChange.h"
+
+#include <QAccessible>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVariant>
+#include <QVariantMap>
+#include <QWidget>
+
+namespace forms::qt {
+
+void SendPropertyChange(QWidget& widget, const char* property, const QString& value) {
+    // The toolkit's own connection to the accessibility bus, by the name it gives it.
+    const QDBusConnection bus(QStringLiteral("a11y"));
+    if (!bus.isConnected()) {
+        return;
+    }
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&widget);
+    if (accessible == nullptr) {
+        return;
+    }
+    // The path the toolkit gives the object on the bus.
+    const QString path = QStringLiteral("/org/a11y/atspi/accessible/") +
+                         QString::number(QAccessible::uniqueId(accessible));
+    QDBusMessage signal = QDBusMessage::createSignal(
+        path, QStringLiteral("org.a11y.atspi.Event.Object"), QStringLiteral("PropertyChange"));
+    signal << QString::fromLatin1(property) << 0 << 0 << QVariant::fromValue(QDBusVariant(value))
+           << QVariantMap();
+    bus.send(signal);
+}
+
+} // namespace forms::qt
