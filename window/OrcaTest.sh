@@ -11,6 +11,7 @@ if [ -z "${QUORLEX_IN_SESSION:-}" ]; then
     QUORLEX_IN_SESSION=1 exec dbus-run-session -- "$0" "$@"
 fi
 . "$(dirname "$0")/../testing/XServer.sh"
+. "$(dirname "$0")/../testing/AccessibilityBus.sh"
 command -v orca >/dev/null || { echo "orca is not installed" >&2; exit 1; }
 
 work=$(mktemp -d)
@@ -38,14 +39,7 @@ CONF
 echo default_driver=null >"$HOME/.libao"
 
 # The session's accessibility bus, turned off, as on a desktop where no reader runs yet.
-/usr/libexec/at-spi-bus-launcher >"$work/bus.log" 2>&1 &
-bus=$!
-for _ in $(seq 50); do
-    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
-        org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled \
-        variant:boolean:false >/dev/null 2>&1 && break
-    sleep 0.1
-done
+start_accessibility_bus "$work/bus.log" || exit 1
 
 "$program" >"$work/program.log" 2>&1 &
 app=$!

@@ -4,6 +4,7 @@
 # started after it does (ScreenReaderTest.py).
 set -euo pipefail
 . "$(dirname "$0")/../testing/XServer.sh"
+. "$(dirname "$0")/../testing/AccessibilityBus.sh"
 program=$1
 here=$(cd "$(dirname "$0")" && pwd)
 if [ -z "${QUORLEX_IN_SESSION:-}" ]; then
@@ -24,14 +25,7 @@ unset QT_QPA_PLATFORM QT_LINUX_ACCESSIBILITY_ALWAYS_ON
 
 # The session's accessibility bus runs from the start, turned off, as on a desktop; the program
 # starts first, and the screen reader after it, turning accessibility on as it starts.
-/usr/libexec/at-spi-bus-launcher >"$work/bus.log" 2>&1 &
-bus=$!
-for _ in $(seq 50); do
-    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
-        org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled \
-        variant:boolean:false >/dev/null 2>&1 && break
-    sleep 0.1
-done
+start_accessibility_bus "$work/bus.log" || exit 1
 
 "$program" >"$work/program.log" 2>&1 &
 app=$!

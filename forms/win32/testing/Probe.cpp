@@ -174,26 +174,47 @@ BOOL CALLBACK AddTaskBarEntry(HWND window, LPARAM found) {
     return TRUE;
 }
 
-// As a screen reader asks for it, through Active Accessibility.
-THeard HeardThrough(HWND handle, LONG object) {
+// The window's object as a screen reader asks for it, through Active Accessibility; the caller
+// releases it. Null, and the test failed, where there is none.
+IAccessible* AccessibleOf(HWND handle, LONG object) {
     IAccessible* accessible = nullptr;
     const HRESULT found = AccessibleObjectFromWindow(
         handle, static_cast<DWORD>(object), IID_IAccessible, reinterpret_cast<void**>(&accessible));
     if (FAILED(found) || accessible == nullptr) {
         ADD_FAILURE() << "no accessible object: error " << std::hex
                       << static_cast<unsigned long>(found);
-        return {};
+        return nullptr;
     }
-    THeard heard;
+    return accessible;
+}
+
+VARIANT Self() {
     VARIANT self;
     VariantInit(&self);
     self.vt = VT_I4;
     self.lVal = CHILDID_SELF;
-    BSTR name = nullptr;
-    if (SUCCEEDED(accessible->get_accName(self, &name)) && name != nullptr) {
-        heard.name.assign(reinterpret_cast<const char16_t*>(name), SysStringLen(name));
-        SysFreeString(name);
+    return self;
+}
+
+// A text the object gives of itself, by one of its getters.
+template <typename Getter> std::u16string TextOf(IAccessible& accessible, Getter getter) {
+    std::u16string text;
+    BSTR got = nullptr;
+    if (SUCCEEDED((accessible.*getter)(Self(), &got)) && got != nullptr) {
+        text.assign(reinterpret_cast<const char16_t*>(got), SysStringLen(got));
+        SysFreeString(got);
     }
+    return text;
+}
+
+THeard HeardThrough(HWND handle, LONG object) {
+    IAccessible* accessible = AccessibleOf(handle, object);
+    if (accessible == nullptr) {
+        return {};
+    }
+    THeard heard;
+    const VARIANT self = Self();
+    heard.name = TextOf(*accessible, &IAccessible::get_accName);
     VARIANT role;
     VariantInit(&role);
     if (SUCCEEDED(accessible->get_accRole(self, &role)) && role.vt == VT_I4) {
@@ -242,23 +263,11 @@ THeard Heard(const TControl& control) {
 }
 
 std::u16string HeardDescription(const TControl& control) {
-    IAccessible* accessible = nullptr;
-    if (FAILED(AccessibleObjectFromWindow(HandleOf(control), static_cast<DWORD>(OBJID_CLIENT),
-                                          IID_IAccessible,
-                                          reinterpret_cast<void**>(&accessible))) ||
-        accessible == nullptr) {
+    IAccessible* accessible = AccessibleOf(HandleOf(control), OBJID_CLIENT);
+    if (accessible == nullptr) {
         return {};
     }
-    VARIANT self;
-    VariantInit(&self);
-    self.vt = VT_I4;
-    self.lVal = CHILDID_SELF;
-    std::u16string heard;
-    BSTR description = nullptr;
-    if (SUCCEEDED(accessible->get_accDescription(self, &description)) && description != nullptr) {
-        heard.assign(reinterpret_cast<const char16_t*>(description), SysStringLen(description));
-        SysFreeString(description);
-    }
+    std::u16string heard = TextOf(*accessible, &IAccessible::get_accDescription);
     accessible->Release();
     return heard;
 }
