@@ -56,9 +56,9 @@ said() {
 # Orca's log is buffered until it ends, so each step waits the time Orca takes to speak.
 press() { # keys, as a person presses them, one after another; then the time to hear them out
     xdotool key --delay 200 "$@"
-    sleep 2
+    sleep 3
 }
-sleep 5 # Orca starts and listens
+sleep 8 # Orca starts and listens
 xdotool windowfocus --sync "$window"
 sleep 2
 press 2                    # the number box
@@ -71,7 +71,7 @@ press Return               # the keypad opens: Accept Settings
 press shift+Tab shift+Tab  # key 9's letter box
 press Tab Tab              # Accept Settings
 press space                # accepted: Settings
-sleep 2
+sleep 3
 # Orca writes its log as it goes, buffered: it is read once Orca has ended.
 kill -INT "$reader"
 for _ in $(seq 50); do
