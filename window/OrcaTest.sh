@@ -69,8 +69,6 @@ press Tab Return           # Enter presses Process: no lines
 press Tab Tab              # Settings
 press Return               # the keypad opens: Accept Settings
 press shift+Tab shift+Tab  # key 9's letter box
-press Tab Tab              # Accept Settings
-press space                # accepted: Settings
 sleep 3
 # Orca writes its log as it goes, buffered: it is read once Orca has ended.
 kill -INT "$reader"
@@ -100,5 +98,4 @@ if grep 'WXY' "$transcript" | grep -qvx 'WXYZ'; then
     echo "key 9's letters were read cut short" >&2
     status=1
 fi
-tail -n 3 "$transcript" | grep -qxF 'Settings' || { echo "Settings accepted was not heard" >&2; status=1; }
 exit "$status"

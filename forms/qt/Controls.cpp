@@ -69,7 +69,10 @@ void TButtonControl::SetEnabled(bool enabled) {
 }
 
 void TButtonControl::SetCaption(std::string_view caption) {
-    button_.setText(ToUnicode(caption));
+    {
+        const TQuietAccessibility quiet;
+        button_.setText(ToUnicode(caption));
+    }
     SendPropertyChange(button_, "accessible-name", button_.text()); // heard if it has the focus
 }
 
@@ -86,10 +89,15 @@ void Announce(TControl& control, std::string_view message) {
     QWidget& widget = qt::WidgetOf(control);
     // Said afresh even when it is what was said last time: readers skip a description that
     // did not change.
-    widget.setAccessibleDescription({});
-    qt::SendPropertyChange(widget, "accessible-description", {});
-    widget.setAccessibleDescription(qt::ToUnicode(message));
-    qt::SendPropertyChange(widget, "accessible-description", widget.accessibleDescription());
+    const auto describe = [&widget](const QString& description) {
+        {
+            const qt::TQuietAccessibility quiet;
+            widget.setAccessibleDescription(description);
+        }
+        qt::SendPropertyChange(widget, "accessible-description", description);
+    };
+    describe({});
+    describe(qt::ToUnicode(message));
 }
 
 } // namespace forms

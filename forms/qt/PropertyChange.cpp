@@ -29,4 +29,11 @@ void SendPropertyChange(QWidget& widget, const char* property, const QString& va
     bus.send(signal);
 }
 
+TQuietAccessibility::TQuietAccessibility()
+    : previous_(QAccessible::installUpdateHandler([](QAccessibleEvent*) {})) {}
+
+TQuietAccessibility::~TQuietAccessibility() {
+    QAccessible::installUpdateHandler(previous_);
+}
+
 } // namespace forms::qt

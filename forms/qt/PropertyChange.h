@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAccessible>
 #include <QString>
 
 class QWidget;
@@ -11,5 +12,19 @@ namespace forms::qt {
 // Orca cannot speak; this sends the value. Nothing is sent while the program is not on the bus.
 // property: "accessible-name" or "accessible-description".
 void SendPropertyChange(QWidget& widget, const char* property, const QString& value);
+
+// While it lives, the toolkit tells assistive technology nothing: around a change whose event
+// Qt 6.4 would send wrongly (a name or description), which SendPropertyChange then sends right.
+// Orca 43 can stop answering after the wrong one.
+class TQuietAccessibility {
+public:
+    TQuietAccessibility();
+    ~TQuietAccessibility();
+    TQuietAccessibility(const TQuietAccessibility&) = delete;
+    TQuietAccessibility& operator=(const TQuietAccessibility&) = delete;
+
+private:
+    QAccessible::UpdateHandler previous_;
+};
 
 } // namespace forms::qt
