@@ -10,6 +10,8 @@
 #include "forms/Application.h"
 #include "forms/Lines.h"
 #include "forms/win32/NativeForm.h"
+#include "letters/Expansion.h"
+#include "letters/KeyTable.h"
 #include "window/Unit1.h"
 
 #include <richedit.h>
@@ -136,17 +138,15 @@ double StartUp(const std::wstring& command, const wchar_t* caption) {
     return took;
 }
 
+// The lines Process of 7777777 gives, from the same walk, as the view holds them.
 std::u16string Lines7777777() {
-    const char16_t letters[] = u"PQRS";
+    letters::TKeyTable table;
+    letters::ResetToDefaults(table);
     std::u16string text;
-    for (int i = 0; i < 8192; ++i) {
-        std::u16string line(7, u'P');
-        for (int digit = 0, rest = i; digit < 7; ++digit, rest /= 4) {
-            line[6 - static_cast<std::size_t>(digit)] = letters[rest % 4];
-        }
-        text.append(line);
+    letters::ExpandNumber("7777777", {}, table, [&text](std::string_view line) {
+        text.append(line.begin(), line.end());
         text.push_back(u'\r');
-    }
+    });
     return text;
 }
 
