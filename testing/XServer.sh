@@ -16,10 +16,21 @@ start_x_server() {
         return 1
     fi
     export DISPLAY=":$(head -n 1 "$x_server_work/display")"
+    # Clients are answered once the server says so; wait until one is.
+    for _ in $(seq 100); do
+        xprop -root >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    echo "Xvfb on $DISPLAY answers no client" >&2
+    return 1
 }
 
 stop_x_server() {
-    [ -n "${x_server:-}" ] && kill "$x_server" 2>/dev/null
+    # Waited for, so that the next server cannot take its number while it is still going.
+    if [ -n "${x_server:-}" ]; then
+        kill "$x_server" 2>/dev/null
+        wait "$x_server" 2>/dev/null || true
+    fi
     [ -n "${x_server_work:-}" ] && rm -rf "$x_server_work"
     x_server=
 }

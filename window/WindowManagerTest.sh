@@ -23,6 +23,8 @@ for _ in $(seq 100); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
     sleep 0.1
 done
+xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' ||
+    { cat "$work/openbox.log" >&2; echo "openbox did not start" >&2; exit 1; }
 
 for scale in 1 2; do
     QT_SCALE_FACTOR=$scale "$program" >"$work/program.log" 2>&1 &
