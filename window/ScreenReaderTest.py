@@ -7,6 +7,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 failures = []
 
@@ -132,6 +133,44 @@ check(panel is not None and eventually(lambda: showing(panel)),
 check(all(b is not None and showing(b) for b in boxes), "expanded: every letter box is showing")
 key2 = boxes[1].queryText()
 check(key2.getText(0, -1) == "ABC", f'the box for key 2 reads "{key2.getText(0, -1)}"')
+
+# Tab between letter boxes: each box's whole text is selected, and a reader learns it with the
+# focus. A selection event sent before the focus is read as well, and one on the way out is read
+# as "unselected".
+heard = []
+
+
+def hear(event):
+    if event.type == "object:state-changed:focused" and not event.detail1:
+        return  # the box left behind
+    heard.append((event.type, event.source.name if event.source is not None else None))
+
+
+def listen(seconds):
+    end = time.time() + seconds
+    context = GLib.MainContext.default()
+    while time.time() < end:
+        while context.pending():
+            context.iteration(False)
+        time.sleep(0.02)
+
+
+kinds = ["object:text-selection-changed", "object:text-caret-moved", "object:state-changed:focused"]
+pyatspi.Registry.registerEventListener(hear, *kinds)
+listen(1)  # the program learns what is listened to
+for name in ("Letters for key 0", "Letters for key 9"):
+    heard.clear()
+    key("shift+Tab")
+    listen(1)
+    node = focused(window)
+    check(node is not None and node.name == name, f'shift+Tab reaches "{name}"')
+    check(heard == [("object:state-changed:focused", name)],
+          f'"{name}" is heard by its focus alone, its selection with it ({heard})')
+    if node is not None:
+        text = node.queryText()
+        check(text.getNSelections() == 1 and text.getSelection(0) == (0, text.characterCount),
+              f'"{name}": the whole text is selected')
+pyatspi.Registry.deregisterEventListener(hear, *kinds)
 
 if failures:
     sys.exit(f"{len(failures)} checks failed")

@@ -2,6 +2,7 @@
 
 #include "forms/qt/EnterPresses.h"
 #include "forms/qt/PropertyChange.h"
+#include "forms/qt/SelectionWithFocus.h"
 #include "forms/qt/TextRule.h"
 #include "forms/qt/Unicode.h"
 
@@ -37,6 +38,7 @@ TEditControl::TEditControl(QLineEdit& edit)
     : TEdit(NameOf(edit))
     , TWidgetControl(edit)
     , edit_(edit) {
+    new TSelectionWithFocus(edit); // the box's own, and its first filter
     ApplyTextRule(edit_);
 }
 
