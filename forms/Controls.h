@@ -71,7 +71,8 @@ void OnClick(TButton& button, std::function<void()> handler);
 
 // Tells a screen reader what an action on the control came to, without moving the focus or
 // changing anything on screen: heard at once while the control has the focus, and read with the
-// control from then on. Each back end says it as its platform's readers hear it.
+// control from then on; an empty message leaves nothing to be read. Each back end says it as
+// its platform's readers hear it.
 void Announce(TControl& control, std::string_view message);
 
 } // namespace forms

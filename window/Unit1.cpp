@@ -48,6 +48,8 @@ void TForm1::FindChar(std::string_view Number, std::string_view Prefix) {
 void TForm1::Button1Click() {
     memoLines_.Clear();
     linesFound_ = 0;
+    // A run that ends in the error box must not leave the last run's count to be heard.
+    forms::Announce(Button1, {});
     FindChar(forms::Text(Edit1), {});
     // What the view now holds, for a screen reader on Process; a full view says so in its box.
     forms::Announce(Button1, linesFound_ == 0   ? std::string("No lines")

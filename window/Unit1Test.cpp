@@ -194,6 +194,9 @@ TEST_F(WindowTest, AScreenReaderHearsWhatProcessCameTo) {
         EXPECT_EQ(probe::HeardDescription(Find("Button1")), row.heard);
         EXPECT_EQ(probe::Caption(Find("Button1")), u"Process");
     }
+    // A run that ends in the error box leaves no count from the run before: the box says it.
+    EXPECT_EQ(probe::WatchErrorBoxes([this] { Process(u"7777777"); }).shown, 1);
+    EXPECT_EQ(probe::HeardDescription(Find("Button1")), u"");
 }
 
 TEST_F(WindowTest, ProcessListsEveryCombinationOfTheTypedNumber) {
