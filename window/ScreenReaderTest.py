@@ -146,22 +146,27 @@ def hear(event):
     heard.append((event.type, event.source.name if event.source is not None else None))
 
 
-def listen(seconds):
-    end = time.time() + seconds
+def listen(until, timeout=5):
+    """Hands the bus's events to hear() until the condition holds."""
+    end = time.time() + timeout
     context = GLib.MainContext.default()
     while time.time() < end:
         while context.pending():
             context.iteration(False)
+        if until():
+            return True
         time.sleep(0.02)
+    return False
 
 
 kinds = ["object:text-selection-changed", "object:text-caret-moved", "object:state-changed:focused"]
 pyatspi.Registry.registerEventListener(hear, *kinds)
-listen(1)  # the program learns what is listened to
+listen(lambda: False, 1)  # the program learns what is listened to
 for name in ("Letters for key 0", "Letters for key 9"):
     heard.clear()
     key("shift+Tab")
-    listen(1)
+    listen(lambda: ("object:state-changed:focused", name) in heard)
+    listen(lambda: False, 0.3)  # and anything sent just after it
     node = focused(window)
     check(node is not None and node.name == name, f'shift+Tab reaches "{name}"')
     check(heard == [("object:state-changed:focused", name)],
