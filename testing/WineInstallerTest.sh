@@ -41,10 +41,16 @@ echo "installed again over it, without a question"
 
 "$here/../window/WineSmokeTest.sh" "$installed/Quorlex.exe" "$form"
 
-# The uninstaller hands its work to a copy of itself and returns at once.
+# The uninstaller hands its work to a copy of itself and returns at once; that copy removes the
+# folder, the shortcuts and the entry in its own time.
 timeout 120 wine "$installed/Uninstall.exe" /S </dev/null || fail "the silent uninstall failed"
+left() {
+    [ -e "$installed" ] || [ -e "$menu" ] ||
+        wine reg query "$entry" >/dev/null 2>&1 </dev/null ||
+        wine reg query "$vendor" >/dev/null 2>&1 </dev/null
+}
 for _ in $(seq 300); do
-    [ -e "$installed" ] || break
+    left || break
     sleep 0.2
 done
 [ ! -e "$installed" ] || fail "left behind: $(cd "$installed" && ls -A | tr '\n' ' ')"
