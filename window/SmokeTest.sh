@@ -19,7 +19,7 @@ unset QT_QPA_PLATFORM
 # The toolkit's own options must change nothing: the program takes no command line.
 "$program" -qwindowtitle Wrong -qwindowgeometry 100x100+0+0 >"$work/program.log" 2>&1 &
 app=$!
-window=$(timeout 30 xdotool search --sync --name '^Tessaloop$' | head -n 1)
+window=$(timeout 30 xdotool search --sync --name '^Tessaloop$' | head -n 1 || true)
 [ -n "$window" ] || { cat "$work/program.log"; echo "no Tessaloop window" >&2; exit 1; }
 
 size=$(xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')

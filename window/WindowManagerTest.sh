@@ -29,7 +29,9 @@ xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' ||
 for scale in 1 2; do
     QT_SCALE_FACTOR=$scale "$program" >"$work/program.log" 2>&1 &
     app=$!
-    window=$(timeout 30 xdotool search --sync --name '^Tessaloop$' | head -n 1)
+    window=$(timeout 30 xdotool search --sync --name '^Tessaloop$' | head -n 1 || true)
+    [ -n "$window" ] ||
+        { cat "$work/program.log" >&2; echo "scale $scale: no Tessaloop window" >&2; exit 1; }
     # The frame extents arrive once the window manager has framed the window.
     extents=
     for _ in $(seq 100); do

@@ -68,12 +68,12 @@ results() {
 
 wine "$program" >"$work/program.log" 2>&1 &
 app=$!
-window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Tessaloop$' | head -n 1)
+window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Tessaloop$' | head -n 1 || true)
 [ -n "$window" ] || fail "no Tessaloop window"
 xdotool windowfocus --sync "$window"
 sleep 0.5
 # The program's task-bar entry, an empty window under the application's title: no box.
-entry=$(xdotool search --onlyvisible --name '^Quorlex$' | tr '\n' ' ')
+entry=$(xdotool search --onlyvisible --name '^Quorlex$' | tr '\n' ' ' || true)
 [ -n "$entry" ] || fail "no task-bar window titled Quorlex"
 boxes() { # the visible windows captioned Quorlex, less the entry
     xdotool search --onlyvisible --name '^Quorlex$' 2>/dev/null | grep -vxF -f <(tr ' ' '\n' <<<"$entry" | grep .)
