@@ -4,12 +4,14 @@
 #include <QEvent>
 #include <QLineEdit>
 
+#include <utility>
+
 namespace forms::qt {
 
 namespace {
 
-// The box whose focus is changing, and the handler that hears everything else. Focus changes
-// do not nest, and the toolkit calls the handler on its own thread only.
+// The box whose focus is changing, and the handler that hears everything else. The toolkit
+// calls the handler on its own thread only.
 const QObject* changing = nullptr;
 QAccessible::UpdateHandler others = nullptr;
 
@@ -38,13 +40,19 @@ bool TSelectionWithFocus::eventFilter(QObject* watched, QEvent* event) {
         (event->type() != QEvent::FocusIn && event->type() != QEvent::FocusOut)) {
         return QObject::eventFilter(watched, event);
     }
-    changing = &edit_;
-    others = QAccessible::installUpdateHandler(HearAllButTheSelection);
+    // Saved and given back whole, should one box's focus handling move the focus to another.
+    const QObject* const outerBox = std::exchange(changing, &edit_);
+    const QAccessible::UpdateHandler outerOthers = others;
+    const QAccessible::UpdateHandler before =
+        QAccessible::installUpdateHandler(HearAllButTheSelection);
+    if (before != HearAllButTheSelection) {
+        others = before;
+    }
     // The box's own handling, here rather than after the filter, so that its events pass above.
     static_cast<QObject&>(edit_).event(event);
-    QAccessible::installUpdateHandler(others);
-    changing = nullptr;
-    others = nullptr;
+    QAccessible::installUpdateHandler(before);
+    others = outerOthers;
+    changing = outerBox;
     return true;
 }
 
