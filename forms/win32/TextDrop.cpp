@@ -1,6 +1,7 @@
 #include "forms/win32/TextDrop.h"
 
 #include "forms/Application.h"
+#include "forms/win32/Window.h"
 
 #include <utility>
 
@@ -68,22 +69,15 @@ HRESULT TTextDrop::Drop(IDataObject* data, DWORD, POINTL at, DWORD* effect) {
     if (!IsWindowEnabled(handle_) || data == nullptr || data->GetData(&format, &medium) != S_OK) {
         return S_OK;
     }
-    if (const auto* units = static_cast<const char16_t*>(GlobalLock(medium.hGlobal))) {
-        // Read within the memory the data came in, whether or not it ends in a null.
-        const std::size_t most = GlobalSize(medium.hGlobal) / sizeof(char16_t);
-        std::size_t length = 0;
-        while (length < most && units[length] != u'\0') {
-            ++length;
-        }
+    if (const std::u16string text = GlobalText(medium.hGlobal); !text.empty()) {
         POINT client{at.x, at.y};
         ScreenToClient(handle_, &client);
         bool dropped = false;
         Guarded([&] {
-            insert_(client, std::u16string_view(units, length));
+            insert_(client, text);
             dropped = true;
         });
         *effect = dropped ? DROPEFFECT_COPY : DROPEFFECT_NONE;
-        GlobalUnlock(medium.hGlobal);
     }
     ReleaseStgMedium(&medium);
     return S_OK;

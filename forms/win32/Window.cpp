@@ -17,8 +17,7 @@ constexpr UINT_PTR HeardSubclass = 1;
 TWindowed::TWindowed(HWND handle, TAccessibleIdentity identity)
     : handle_(handle)
     , identity_(std::move(identity)) {
-    SetWindowLongPtrW(handle_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-    Listen();
+    Bind();
 }
 
 TWindowed::~TWindowed() {
@@ -32,7 +31,8 @@ void TWindowed::Describe(std::u16string description) {
     NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, handle_, OBJID_CLIENT, CHILDID_SELF);
 }
 
-void TWindowed::Listen() {
+void TWindowed::Bind() {
+    SetWindowLongPtrW(handle_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     SetWindowSubclass(handle_, Heard, HeardSubclass, reinterpret_cast<DWORD_PTR>(this));
 }
 
@@ -63,8 +63,7 @@ TWindowed* TWindowed::Of(HWND handle) noexcept {
 void TWindowed::Rebind(HWND handle) {
     RemoveWindowSubclass(handle_, Heard, HeardSubclass);
     handle_ = handle;
-    SetWindowLongPtrW(handle_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-    Listen();
+    Bind();
 }
 
 HWND HandleOf(const TControl& control) {
@@ -86,14 +85,21 @@ void SetWindowText(HWND handle, const std::u16string& text) {
     SetWindowTextW(handle, reinterpret_cast<const wchar_t*>(text.c_str()));
 }
 
+std::u16string GlobalText(HGLOBAL block) {
+    std::u16string text;
+    if (const auto* units = static_cast<const char16_t*>(GlobalLock(block))) {
+        const char16_t* const end = units + GlobalSize(block) / sizeof(char16_t);
+        text.assign(units, std::find(units, end, u'\0'));
+        GlobalUnlock(block);
+    }
+    return text;
+}
+
 std::u16string ClipboardText(HWND owner) {
     std::u16string text;
     if (OpenClipboard(owner)) {
         if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
-            if (const auto* units = static_cast<const char16_t*>(GlobalLock(data))) {
-                text = units;
-                GlobalUnlock(data);
-            }
+            text = GlobalText(data);
         }
         CloseClipboard();
     }

@@ -32,7 +32,7 @@ protected:
 
 private:
     static LRESULT CALLBACK Heard(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
-    void Listen();
+    void Bind(); // the window finds this control, and answers screen readers for it
 
     HWND handle_;
     TAccessibleIdentity identity_;
@@ -44,6 +44,9 @@ private:
 // The text of a window, and a window's text set, in UTF-16.
 [[nodiscard]] std::u16string WindowText(HWND handle);
 void SetWindowText(HWND handle, const std::u16string& text);
+// The text in a block of memory that another program may have filled: up to its first null, and
+// never past the block's end, whether or not a null ends it.
+[[nodiscard]] std::u16string GlobalText(HGLOBAL block);
 // What the clipboard holds as text; empty if nothing.
 [[nodiscard]] std::u16string ClipboardText(HWND owner);
 
