@@ -40,7 +40,6 @@ public:
             reference = form.get();
             mainForm_ = std::move(form);
         } catch (...) {
-            reference = nullptr;
             startFailed_ = true;
             HandleException(std::current_exception());
         }

@@ -16,6 +16,21 @@ bool IsSelf(const VARIANT& child) {
     return child.vt == VT_I4 && child.lVal == CHILDID_SELF;
 }
 
+// The text as a string of the caller's own.
+HRESULT Give(const std::u16string& text, BSTR* out) {
+    *out = SysAllocStringLen(reinterpret_cast<const OLECHAR*>(text.data()),
+                             static_cast<UINT>(text.size()));
+    return *out != nullptr ? S_OK : E_OUTOFMEMORY;
+}
+
+template <typename Count> HRESULT NoneCounted(Count* count) {
+    if (count == nullptr) {
+        return E_POINTER;
+    }
+    *count = 0;
+    return S_OK;
+}
+
 // Every call but the name and role goes to the system's object. Where the system has none for
 // the window (Wine's 64-bit build), the object answers the common questions itself: value,
 // state, place and default action.
@@ -56,7 +71,7 @@ public:
 
     // IDispatch
     HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override {
-        return system_ != nullptr ? system_->GetTypeInfoCount(count) : NoTypeInfo(count);
+        return system_ != nullptr ? system_->GetTypeInfoCount(count) : NoneCounted(count);
     }
     HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT index, LCID locale, ITypeInfo** info) override {
         return system_ != nullptr ? system_->GetTypeInfo(index, locale, info) : E_NOTIMPL;
@@ -79,10 +94,7 @@ public:
         if (!IsSelf(child) || name == nullptr) {
             return system_ != nullptr ? system_->get_accName(child, name) : E_INVALIDARG;
         }
-        const std::u16string heard = identity_.name.empty() ? WindowText(handle_) : identity_.name;
-        *name = SysAllocStringLen(reinterpret_cast<const OLECHAR*>(heard.data()),
-                                  static_cast<UINT>(heard.size()));
-        return *name != nullptr ? S_OK : E_OUTOFMEMORY;
+        return Give(identity_.name.empty() ? WindowText(handle_) : identity_.name, name);
     }
     HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override {
         if (!IsSelf(child) || role == nullptr) {
@@ -99,7 +111,7 @@ public:
         return system_ != nullptr ? system_->get_accParent(parent) : OwnParent(parent);
     }
     HRESULT STDMETHODCALLTYPE get_accChildCount(LONG* count) override {
-        return system_ != nullptr ? system_->get_accChildCount(count) : NoChildren(count);
+        return system_ != nullptr ? system_->get_accChildCount(count) : NoneCounted(count);
     }
     HRESULT STDMETHODCALLTYPE get_accChild(VARIANT child, IDispatch** object) override {
         return system_ != nullptr ? system_->get_accChild(child, object) : E_NOTIMPL;
@@ -109,10 +121,7 @@ public:
     }
     HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* description) override {
         if (IsSelf(child) && description != nullptr && !identity_.description.empty()) {
-            *description =
-                SysAllocStringLen(reinterpret_cast<const OLECHAR*>(identity_.description.data()),
-                                  static_cast<UINT>(identity_.description.size()));
-            return *description != nullptr ? S_OK : E_OUTOFMEMORY;
+            return Give(identity_.description, description);
         }
         return system_ != nullptr ? system_->get_accDescription(child, description) : E_NOTIMPL;
     }
@@ -170,20 +179,6 @@ private:
         }
     }
 
-    static HRESULT NoTypeInfo(UINT* count) {
-        if (count == nullptr) {
-            return E_POINTER;
-        }
-        *count = 0;
-        return S_OK;
-    }
-    static HRESULT NoChildren(LONG* count) {
-        if (count == nullptr) {
-            return E_POINTER;
-        }
-        *count = 0;
-        return S_OK;
-    }
     HRESULT OwnParent(IDispatch** parent) const {
         if (parent == nullptr) {
             return E_POINTER;
@@ -200,10 +195,7 @@ private:
         if (identity_.role != ROLE_SYSTEM_TEXT) {
             return DISP_E_MEMBERNOTFOUND;
         }
-        const std::u16string text = WindowText(handle_);
-        *value = SysAllocStringLen(reinterpret_cast<const OLECHAR*>(text.data()),
-                                   static_cast<UINT>(text.size()));
-        return *value != nullptr ? S_OK : E_OUTOFMEMORY;
+        return Give(WindowText(handle_), value);
     }
     HRESULT OwnState(const VARIANT& child, VARIANT* state) const {
         if (!IsSelf(child) || state == nullptr) {

@@ -107,9 +107,7 @@ THeard HeardOf(QWidget& widget) {
         return {};
     }
     THeard heard;
-    const QString name = accessible->text(QAccessible::Name);
-    heard.name.assign(reinterpret_cast<const char16_t*>(name.utf16()),
-                      static_cast<std::size_t>(name.size()));
+    heard.name = FromQString(accessible->text(QAccessible::Name));
     switch (accessible->role()) {
     case QAccessible::Window:
     case QAccessible::Dialog:
@@ -156,8 +154,7 @@ std::u16string HeardDescription(const TControl& control) {
     if (accessible == nullptr) {
         return {};
     }
-    const QString text = accessible->text(QAccessible::Description);
-    return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
+    return FromQString(accessible->text(QAccessible::Description));
 }
 
 // A desktop's task bar: every visible top-level window that is not a transient one (a dialog
@@ -168,10 +165,9 @@ std::vector<std::u16string> TaskBarEntries() {
         const Qt::WindowType type = window->windowType();
         if (window->isVisible() && window->parentWidget() == nullptr && type != Qt::Tool &&
             type != Qt::Popup && type != Qt::ToolTip && type != Qt::SplashScreen) {
-            const QString text = window->windowIconText().isEmpty() ? window->windowTitle()
-                                                                    : window->windowIconText();
-            entries.emplace_back(reinterpret_cast<const char16_t*>(text.utf16()),
-                                 static_cast<std::size_t>(text.size()));
+            entries.push_back(FromQString(window->windowIconText().isEmpty()
+                                              ? window->windowTitle()
+                                              : window->windowIconText()));
         }
     }
     return entries;

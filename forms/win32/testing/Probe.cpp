@@ -176,10 +176,11 @@ BOOL CALLBACK AddTaskBarEntry(HWND window, LPARAM found) {
 
 // The window's object as a screen reader asks for it, through Active Accessibility; the caller
 // releases it. Null, and the test failed, where there is none.
-IAccessible* AccessibleOf(HWND handle, LONG object) {
+IAccessible* AccessibleOf(HWND handle) {
     IAccessible* accessible = nullptr;
-    const HRESULT found = AccessibleObjectFromWindow(
-        handle, static_cast<DWORD>(object), IID_IAccessible, reinterpret_cast<void**>(&accessible));
+    const HRESULT found =
+        AccessibleObjectFromWindow(handle, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
+                                   reinterpret_cast<void**>(&accessible));
     if (FAILED(found) || accessible == nullptr) {
         ADD_FAILURE() << "no accessible object: error " << std::hex
                       << static_cast<unsigned long>(found);
@@ -207,8 +208,8 @@ template <typename Getter> std::u16string TextOf(IAccessible& accessible, Getter
     return text;
 }
 
-THeard HeardThrough(HWND handle, LONG object) {
-    IAccessible* accessible = AccessibleOf(handle, object);
+THeard HeardThrough(HWND handle) {
+    IAccessible* accessible = AccessibleOf(handle);
     if (accessible == nullptr) {
         return {};
     }
@@ -255,15 +256,15 @@ bool ScreenReadersAreAnswered() {
 }
 
 THeard Heard(const TForm& form) {
-    return HeardThrough(HandleOf(form), OBJID_CLIENT);
+    return HeardThrough(HandleOf(form));
 }
 
 THeard Heard(const TControl& control) {
-    return HeardThrough(HandleOf(control), OBJID_CLIENT);
+    return HeardThrough(HandleOf(control));
 }
 
 std::u16string HeardDescription(const TControl& control) {
-    IAccessible* accessible = AccessibleOf(HandleOf(control), OBJID_CLIENT);
+    IAccessible* accessible = AccessibleOf(HandleOf(control));
     if (accessible == nullptr) {
         return {};
     }
