@@ -71,6 +71,28 @@ TEST_F(ContractTest, AShownFormIsCentredInTheAvailableArea) {
     EXPECT_EQ(probe::Caption(form), u"Contract");
 }
 
+// It grows on the right, but never past the available area's right edge: a form near the edge
+// moves left just enough, keeps that place when it narrows again, and one wider than the area
+// starts at its left edge.
+TEST_F(ContractTest, AWidenedFormStaysInsideTheAvailableArea) {
+    const TRect area = probe::AvailableArea(form);
+    const int right = area.x + area.width;
+    const int narrow = form.OuterWidth();
+    const TRect before = probe::OuterFrame(form);
+    probe::MoveTo(form, {right - before.width - 20, area.y + 10});
+
+    form.SetOuterWidth(narrow + 200);
+    const TRect widened = probe::OuterFrame(form);
+    EXPECT_EQ(widened.x + widened.width, right);
+    EXPECT_EQ(widened.y, area.y + 10);
+
+    form.SetOuterWidth(narrow);
+    EXPECT_EQ(probe::OuterFrame(form).x, widened.x) << "narrowed, it keeps its place";
+
+    form.SetOuterWidth(area.width + 40);
+    EXPECT_EQ(probe::OuterFrame(form).x, area.x);
+}
+
 TEST_F(ContractTest, LinesReachTheViewInOrderThroughTheCodePage) {
     TLines lines(view);
     lines.Add("AD");

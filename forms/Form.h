@@ -38,8 +38,10 @@ public:
     }
 
     [[nodiscard]] int OuterWidth() const;
-    // Grows or shrinks on the right; the left edge stays where it is. A control that the new
-    // width leaves wholly outside the window is hidden, so that nobody reaches it with Tab or
+    // Grows or shrinks on the right; the left edge stays where it is, unless the wider frame
+    // would pass the available area's right edge: then the window moves left just enough to fit
+    // (never past the area's left edge), and keeps that place when it narrows. A control that the
+    // new width leaves wholly outside the window is hidden, so that nobody reaches it with Tab or
     // hears it from a screen reader, and shown again once the window reaches it.
     void SetOuterWidth(int outerWidth);
 

@@ -9,4 +9,12 @@ TPoint CentredPosition(const TRect& available, TSize outer) noexcept {
             available.y + std::max(0, (available.height - outer.height) / 2)};
 }
 
+int KeptOnScreenLeft(const TRect& available, int left, int outerWidth) noexcept {
+    const int right = available.x + available.width;
+    if (left + outerWidth <= right) {
+        return left;
+    }
+    return std::max(available.x, right - outerWidth);
+}
+
 } // namespace forms

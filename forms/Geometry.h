@@ -27,4 +27,9 @@ struct TRect {
 // never left of or above the area's edge, so that the title bar stays reachable.
 [[nodiscard]] TPoint CentredPosition(const TRect& available, TSize outer) noexcept;
 
+// The left edge of a window whose frame changes to the new outer width: where it stands, unless
+// the frame would then pass the available area's right edge; then just far enough left to fit,
+// but never left of the area's left edge.
+[[nodiscard]] int KeptOnScreenLeft(const TRect& available, int left, int outerWidth) noexcept;
+
 } // namespace forms

@@ -26,5 +26,30 @@ TEST(Geometry, CentredButNeverPastTheTopLeftOfTheAvailableArea) {
     }
 }
 
+// The window widened on small screens: 321 compact, 577 open, as the frame measures it.
+TEST(Geometry, AWidenedFrameMovesLeftJustEnoughToStayInTheAvailableArea) {
+    struct Row {
+        const char* name;
+        TRect available;
+        int left;
+        int outerWidth;
+        int kept;
+    };
+    const Row rows[] = {
+        {"fits", {0, 0, 800, 600}, 100, 577, 100},
+        {"fitsExactly", {0, 0, 800, 600}, 223, 577, 223},
+        {"800x600", {0, 0, 800, 600}, 239, 577, 223},
+        {"640x480", {0, 0, 640, 480}, 159, 577, 63},
+        {"offsetArea", {40, 0, 640, 480}, 199, 577, 103},
+        {"widerThanTheArea", {20, 0, 500, 480}, 100, 577, 20},
+        {"alreadyLeftOfTheArea", {0, 0, 800, 600}, -5, 321, -5},
+        {"narrowingKeepsThePlace", {0, 0, 640, 480}, 63, 321, 63},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(KeptOnScreenLeft(row.available, row.left, row.outerWidth), row.kept);
+    }
+}
+
 } // namespace
 } // namespace forms

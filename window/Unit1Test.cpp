@@ -3,6 +3,7 @@
 #include "window/Unit1.h"
 
 #include "forms/Application.h"
+#include "forms/Geometry.h"
 #include "forms/testing/Centring.h"
 #include "forms/testing/FormLayout.h"
 #include "forms/testing/Probe.h"
@@ -148,9 +149,6 @@ TEST_F(WindowTest, TabVisitsTheControlsInsideTheWindowInTheFormsOrder) {
 }
 
 TEST_F(WindowTest, AScreenReaderHearsEachControlByItsCaptionOrItsKey) {
-    if (!probe::ScreenReadersAreAnswered()) {
-        GTEST_SKIP() << "no screen reader's question is answered here";
-    }
     using probe::TRole;
     const probe::THeard window{TRole::Window, u"Tessaloop"};
     EXPECT_EQ(probe::Heard(form), window);
@@ -182,9 +180,6 @@ TEST_F(WindowTest, AScreenReaderHearsEachControlByItsCaptionOrItsKey) {
 // What Process came to is told to a screen reader with the button, and nothing on screen
 // changes.
 TEST_F(WindowTest, AScreenReaderHearsWhatProcessCameTo) {
-    if (!probe::ScreenReadersAreAnswered()) {
-        GTEST_SKIP() << "no screen reader's question is answered here";
-    }
     const struct {
         std::u16string number;
         std::u16string heard;
@@ -197,6 +192,22 @@ TEST_F(WindowTest, AScreenReaderHearsWhatProcessCameTo) {
     // A run that ends in the error box leaves no count from the run before: the box says it.
     EXPECT_EQ(probe::WatchErrorBoxes([this] { Process(u"7777777"); }).shown, 1);
     EXPECT_EQ(probe::HeardDescription(Find("Button1")), u"");
+}
+
+// A keyboard user stays where they were: after the error box, and after switching to another
+// program and back.
+TEST_F(WindowTest, TheFocusComesBackToTheControlThatHadIt) {
+    probe::TypeOver(Find("Edit1"), u"7777777");
+    probe::Press(TKey::Tab);
+    ASSERT_EQ(probe::FocusedName(form), "Button1");
+    EXPECT_EQ(probe::WatchErrorBoxes([] { probe::Press(TKey::Space); }).shown, 1);
+    probe::ProcessEvents();
+    EXPECT_EQ(probe::FocusedName(form), "Button1") << "after the error box";
+    for (const char* name : {"Button1", "Memo1", "Edit1", "Button12"}) {
+        probe::Focus(Find(name));
+        probe::SwitchAwayAndBack(form);
+        EXPECT_EQ(probe::FocusedName(form), name) << "after another window";
+    }
 }
 
 TEST_F(WindowTest, ProcessListsEveryCombinationOfTheTypedNumber) {
@@ -314,9 +325,13 @@ TEST_F(WindowTest, SettingsOpenWithEachKeysLettersAndAcceptWithoutChange) {
     const letters::TKeyTable table = KeyTable;
     Click("Button12");
     EXPECT_EQ(form.OuterWidth(), 577);
+    // It grows on the right, as far as the screen lets it: on a small one it moves left just
+    // enough to stay on it, and keeps that place when it narrows again.
     const forms::TRect open = probe::OuterFrame(form);
-    EXPECT_EQ((forms::TPoint{open.x, open.y}), (forms::TPoint{before.x, before.y}))
-        << "the window grows on the right";
+    const forms::TRect area = probe::AvailableArea(form);
+    EXPECT_EQ((forms::TPoint{open.x, open.y}),
+              (forms::TPoint{forms::KeptOnScreenLeft(area, before.x, open.width), before.y}));
+    EXPECT_LE(open.x + open.width, area.x + area.width);
     EXPECT_FALSE(probe::IsEnabled(Find("Button1")));
     EXPECT_EQ(probe::Caption(Find("Button12")), u"Accept Settings");
     EXPECT_TRUE(probe::IsShowing(Find("Panel1")));
@@ -341,7 +356,7 @@ TEST_F(WindowTest, SettingsOpenWithEachKeysLettersAndAcceptWithoutChange) {
     Click("Button12");
     EXPECT_EQ(form.OuterWidth(), 321);
     const forms::TRect closed = probe::OuterFrame(form);
-    EXPECT_EQ((forms::TPoint{closed.x, closed.y}), (forms::TPoint{before.x, before.y}));
+    EXPECT_EQ((forms::TPoint{closed.x, closed.y}), (forms::TPoint{open.x, open.y}));
     EXPECT_TRUE(probe::IsEnabled(Find("Button1")));
     EXPECT_EQ(probe::Caption(Find("Button12")), u"Settings");
     for (std::size_t key = 0; key < letters::KeyCount; ++key) {

@@ -163,6 +163,11 @@ void TApplication::ShowErrorBox(const std::string& caption, const std::string& t
         box->setFont(window->font()); // the window's dialog font
     }
     box->exec();
+    // The window it covered is active again, its focus where it was, as a window manager makes
+    // it; the toolkit leaves that to one, and without one the focus would be nowhere.
+    if (window != nullptr && window->isVisible()) {
+        window->activateWindow();
+    }
 }
 
 } // namespace forms

@@ -49,7 +49,17 @@ TFormWindow::TFormWindow()
 }
 
 void TFormWindow::SetOuterWidth(int outerWidth) {
+    // The frame a window manager has drawn, once the window is mapped; none before.
+    const int frame = frameGeometry().width() - width();
     setFixedSize(outerWidth - FrameWidth, height());
+    if (const QScreen* screen = this->screen(); screen != nullptr && placed_) {
+        const QRect area = screen->availableGeometry();
+        const int left = KeptOnScreenLeft({area.x(), area.y(), area.width(), area.height()}, x(),
+                                          width() + frame);
+        if (left != x()) {
+            move(left, y());
+        }
+    }
     static const char* const clipped = "quorlexClipped"; // hidden here, not by anyone else
     for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (child->isWindow()) {

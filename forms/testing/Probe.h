@@ -32,6 +32,10 @@ void ShowActive(TForm& form);
 [[nodiscard]] TSize ClientSize(const TForm& form);
 // The part of the form's screen that windows may take.
 [[nodiscard]] TRect AvailableArea(const TForm& form);
+// Drags the window until its frame's top-left corner stands there, in screen coordinates.
+void MoveTo(TForm& form, TPoint at);
+// Makes another window active, as Alt+Tab to another program does, then the form again.
+void SwitchAwayAndBack(TForm& form);
 // Neither the user nor the window system can resize it, minimise or maximise it.
 [[nodiscard]] bool IsFixedDialog(const TForm& form);
 // What a screen reader hears of a window or a control: its role and its name.
@@ -42,9 +46,6 @@ struct THeard {
     bool operator==(const THeard&) const = default;
 };
 void PrintTo(const THeard& heard, std::ostream* out); // for a failing test's message
-// Whether a screen reader's questions reach the program's objects here at all: Wine's 64-bit
-// accessibility library answers none, not even for the system's own controls.
-[[nodiscard]] bool ScreenReadersAreAnswered();
 [[nodiscard]] THeard Heard(const TForm& form);
 [[nodiscard]] THeard Heard(const TControl& control);
 // What a screen reader reads as the control's description.

@@ -48,8 +48,8 @@ public:
         if (object == nullptr) {
             return E_POINTER;
         }
-        if (IsEqualIID(id, IID_IUnknown) || IsEqualIID(id, IID_IDispatch) ||
-            IsEqualIID(id, IID_IAccessible)) {
+        if (IsEqualIID(id, __uuidof(IUnknown)) || IsEqualIID(id, __uuidof(IDispatch)) ||
+            IsEqualIID(id, __uuidof(IAccessible))) {
             *object = static_cast<IAccessible*>(this);
             AddRef();
             return S_OK;
@@ -185,7 +185,7 @@ private:
         }
         *parent = nullptr;
         return AccessibleObjectFromWindow(GetParent(handle_), static_cast<DWORD>(OBJID_CLIENT),
-                                          IID_IDispatch, reinterpret_cast<void**>(parent));
+                                          __uuidof(IDispatch), reinterpret_cast<void**>(parent));
     }
     HRESULT OwnValue(const VARIANT& child, BSTR* value) const {
         if (!IsSelf(child) || value == nullptr) {
@@ -303,7 +303,7 @@ TAccessibleIdentity IdentityOf(const TControlDescription& control) {
 
 LRESULT AccessibleObject(HWND handle, WPARAM flags, const TAccessibleIdentity& identity) {
     IAccessible* system = nullptr;
-    if (FAILED(CreateStdAccessibleObject(handle, OBJID_CLIENT, IID_IAccessible,
+    if (FAILED(CreateStdAccessibleObject(handle, OBJID_CLIENT, __uuidof(IAccessible),
                                          reinterpret_cast<void**>(&system)))) {
         system = nullptr;
     }
@@ -314,7 +314,7 @@ LRESULT AccessibleObject(HWND handle, WPARAM flags, const TAccessibleIdentity& i
         }
         return 0;
     }
-    const LRESULT result = LresultFromObject(IID_IAccessible, flags, accessible);
+    const LRESULT result = LresultFromObject(__uuidof(IAccessible), flags, accessible);
     accessible->Release(); // the result holds its own reference
     return result > 0 ? result : 0;
 }

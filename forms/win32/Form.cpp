@@ -177,6 +177,15 @@ RECT FrameAt(const TControlDescription& control, UINT dpi) {
     return {left, top, left + Scaled(control.width, dpi), top + Scaled(control.height, dpi)};
 }
 
+// The part of the window's screen that windows may take.
+TRect WorkArea(HWND handle) {
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof(monitor);
+    GetMonitorInfoW(MonitorFromWindow(handle, MONITOR_DEFAULTTOPRIMARY), &monitor);
+    const RECT& work = monitor.rcWork;
+    return {work.left, work.top, work.right - work.left, work.bottom - work.top};
+}
+
 BOOL CALLBACK AddChild(HWND child, LPARAM children) {
     reinterpret_cast<std::vector<HWND>*>(children)->push_back(child);
     return TRUE;
@@ -286,6 +295,7 @@ TForm::~TForm() {
     if (native_->handle != nullptr) {
         HWND handle = native_->handle;
         native_->handle = nullptr;
+        RemovePropW(handle, win32::FocusedProperty);
         DestroyWindow(handle);
     }
     controls_.clear();
@@ -305,8 +315,10 @@ void TForm::SetOuterWidth(int outerWidth) {
     HWND handle = native_->handle;
     RECT outer;
     GetWindowRect(handle, &outer);
-    SetWindowPos(handle, nullptr, 0, 0, Scaled(outerWidth, native_->dpi), outer.bottom - outer.top,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const int width = Scaled(outerWidth, native_->dpi);
+    const TRect work = WorkArea(handle);
+    SetWindowPos(handle, nullptr, KeptOnScreenLeft(work, outer.left, width), outer.top, width,
+                 outer.bottom - outer.top, SWP_NOZORDER | SWP_NOACTIVATE);
     native_->ShowWhatFits();
 }
 
@@ -359,15 +371,10 @@ void TForm::Show() {
     HWND handle = native_->handle;
     if (!native_->placed) {
         native_->placed = true;
-        MONITORINFO monitor{};
-        monitor.cbSize = sizeof(monitor);
-        GetMonitorInfoW(MonitorFromWindow(handle, MONITOR_DEFAULTTOPRIMARY), &monitor);
-        const RECT& work = monitor.rcWork;
         RECT outer;
         GetWindowRect(handle, &outer);
         const TPoint at =
-            CentredPosition({work.left, work.top, work.right - work.left, work.bottom - work.top},
-                            {outer.right - outer.left, outer.bottom - outer.top});
+            CentredPosition(WorkArea(handle), {outer.right - outer.left, outer.bottom - outer.top});
         SetWindowPos(handle, nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
     }
     ShowWindow(handle, SW_SHOW);
@@ -407,6 +414,18 @@ LRESULT TForm::TNative::Message(UINT message, WPARAM wParam, LPARAM lParam) {
         }
         return 0;
     }
+    case WM_ACTIVATE:
+        // Active again, after a box it owned or after another program: the focus goes back to
+        // the control that had it, as in a dialog.
+        if (LOWORD(wParam) != WA_INACTIVE && HIWORD(wParam) == 0) {
+            auto* last = static_cast<HWND>(GetPropW(handle, win32::FocusedProperty));
+            if (last != nullptr && IsChild(handle, last) && IsWindowVisible(last) &&
+                IsWindowEnabled(last)) {
+                SetFocus(last);
+                return 0;
+            }
+        }
+        return DefWindowProcW(handle, message, wParam, lParam);
     case WM_DPICHANGED: // moved to a screen of another density, or its density changed
         Rescale(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
         return 0;

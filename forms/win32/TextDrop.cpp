@@ -28,7 +28,7 @@ HRESULT TTextDrop::QueryInterface(REFIID id, void** object) {
     if (object == nullptr) {
         return E_POINTER;
     }
-    if (IsEqualIID(id, IID_IUnknown) || IsEqualIID(id, IID_IDropTarget)) {
+    if (IsEqualIID(id, __uuidof(IUnknown)) || IsEqualIID(id, __uuidof(IDropTarget))) {
         *object = static_cast<IDropTarget*>(this);
         AddRef();
         return S_OK;

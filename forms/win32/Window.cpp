@@ -12,7 +12,16 @@ namespace {
 
 constexpr UINT_PTR HeardSubclass = 1;
 
+// Posted to a control whose description changed, so that readers are told once the handler that
+// changed it has returned.
+UINT DescribedMessage() {
+    static const UINT message = RegisterWindowMessageW(L"QuorlexDescribed");
+    return message;
+}
+
 } // namespace
+
+const wchar_t FocusedProperty[] = L"QuorlexFocused";
 
 TWindowed::TWindowed(HWND handle, TAccessibleIdentity identity)
     : handle_(handle)
@@ -28,7 +37,11 @@ TWindowed::~TWindowed() {
 
 void TWindowed::Describe(std::u16string description) {
     identity_.description = std::move(description);
-    NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, handle_, OBJID_CLIENT, CHILDID_SELF);
+    // A handler that clears the description and sets it again raises one event, read with the
+    // last text: a reader reads each event's object only once the handler has returned.
+    if (!describing_) {
+        describing_ = PostMessageW(handle_, DescribedMessage(), 0, 0) != FALSE;
+    }
 }
 
 void TWindowed::Bind() {
@@ -38,7 +51,16 @@ void TWindowed::Bind() {
 
 LRESULT CALLBACK TWindowed::Heard(HWND handle, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
                                   DWORD_PTR self) {
+    if (message == DescribedMessage()) {
+        reinterpret_cast<TWindowed*>(self)->describing_ = false;
+        NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, handle, OBJID_CLIENT, CHILDID_SELF);
+        return 0;
+    }
     switch (message) {
+    case WM_SETFOCUS:
+        // Where the focus goes back to when the window is active again.
+        SetPropW(GetAncestor(handle, GA_ROOT), FocusedProperty, handle);
+        break;
     case WM_GETOBJECT:
         if (static_cast<LONG>(lParam) == static_cast<LONG>(OBJID_CLIENT)) {
             const auto* windowed = reinterpret_cast<const TWindowed*>(self);
@@ -63,6 +85,7 @@ TWindowed* TWindowed::Of(HWND handle) noexcept {
 void TWindowed::Rebind(HWND handle) {
     RemoveWindowSubclass(handle_, Heard, HeardSubclass);
     handle_ = handle;
+    describing_ = false;
     Bind();
 }
 

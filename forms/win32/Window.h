@@ -36,7 +36,11 @@ private:
 
     HWND handle_;
     TAccessibleIdentity identity_;
+    bool describing_ = false; // readers are yet to be told of the description
 };
+
+// The property of a form's window that names the control which had the focus last.
+extern const wchar_t FocusedProperty[];
 
 // The window behind a control of this back end.
 [[nodiscard]] HWND HandleOf(const TControl& control);

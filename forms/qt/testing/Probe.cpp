@@ -90,6 +90,26 @@ TRect AvailableArea(const TForm& form) {
     return RectOf(qt::WindowOf(form).screen()->availableGeometry());
 }
 
+void MoveTo(TForm& form, TPoint at) {
+    qt::WindowOf(form).move(at.x, at.y);
+    ProcessEvents();
+}
+
+void SwitchAwayAndBack(TForm& form) {
+    QWidget other;
+    other.setWindowTitle(QStringLiteral("Another program"));
+    other.show();
+    QApplication::setActiveWindow(&other);
+    if (!QTest::qWaitForWindowActive(&other)) {
+        ADD_FAILURE() << "the other window did not become active";
+    }
+    QWidget& window = qt::WindowOf(form);
+    QApplication::setActiveWindow(&window);
+    if (!QTest::qWaitForWindowActive(&window)) {
+        ADD_FAILURE() << "the form did not become active again";
+    }
+}
+
 bool IsFixedDialog(const TForm& form) {
     const QWidget& window = qt::WindowOf(form);
     return window.minimumSize() == window.maximumSize() &&
@@ -135,10 +155,6 @@ THeard HeardOf(QWidget& widget) {
 }
 
 } // namespace
-
-bool ScreenReadersAreAnswered() {
-    return true;
-}
 
 THeard Heard(const TForm& form) {
     return HeardOf(qt::WindowOf(form));

@@ -154,6 +154,26 @@ TRect AvailableArea(const TForm& form) {
     return RectOf(monitor.rcWork);
 }
 
+void MoveTo(TForm& form, TPoint at) {
+    SetWindowPos(HandleOf(form), nullptr, at.x, at.y, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ProcessEvents();
+}
+
+void SwitchAwayAndBack(TForm& form) {
+    HWND other = CreateWindowExW(0, L"STATIC", L"Another program", WS_POPUP | WS_VISIBLE, 0, 0, 50,
+                                 50, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    SetActiveWindow(other);
+    ProcessEvents();
+    if (GetActiveWindow() != other) {
+        ADD_FAILURE() << "the other window did not become active";
+    }
+    SetActiveWindow(HandleOf(form));
+    ProcessEvents();
+    DestroyWindow(other);
+    ProcessEvents();
+}
+
 bool IsFixedDialog(const TForm& form) {
     const auto style = static_cast<DWORD>(GetWindowLongPtrW(HandleOf(form), GWL_STYLE));
     return (style & (WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX)) == 0 &&
@@ -179,7 +199,7 @@ BOOL CALLBACK AddTaskBarEntry(HWND window, LPARAM found) {
 IAccessible* AccessibleOf(HWND handle) {
     IAccessible* accessible = nullptr;
     const HRESULT found =
-        AccessibleObjectFromWindow(handle, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
+        AccessibleObjectFromWindow(handle, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
                                    reinterpret_cast<void**>(&accessible));
     if (FAILED(found) || accessible == nullptr) {
         ADD_FAILURE() << "no accessible object: error " << std::hex
@@ -249,11 +269,6 @@ THeard HeardThrough(HWND handle) {
 }
 
 } // namespace
-
-bool ScreenReadersAreAnswered() {
-    const bool wine = GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
-    return !(wine && sizeof(void*) == 8);
-}
 
 THeard Heard(const TForm& form) {
     return HeardThrough(HandleOf(form));
