@@ -4,10 +4,10 @@
 #include "forms/Cp1252.h"
 #include "forms/win32/NativeApplication.h"
 #include "forms/win32/NativeForm.h"
+#include "forms/win32/Ole.h"
 #include "forms/win32/Window.h"
 
 #include <commctrl.h>
-#include <ole2.h>
 #include <windows.h>
 
 #include <cstdio>
@@ -18,6 +18,7 @@ namespace forms {
 namespace {
 
 const wchar_t ApplicationClass[] = L"QuorlexApplication";
+constexpr UINT StartOleMessage = WM_APP;
 HWND applicationWindow = nullptr;
 
 // The window is a task-bar entry and nothing else: what a person does to the entry reaches the
@@ -33,6 +34,9 @@ LRESULT CALLBACK ApplicationProcedure(HWND handle, UINT message, WPARAM wParam, 
             }
         }
         break;
+    case StartOleMessage:
+        win32::StartOle();
+        return 0;
     case WM_CLOSE: // "Close window" on the task bar
         if (HWND last = GetLastActivePopup(handle); last != handle) {
             PostMessageW(last, WM_CLOSE, 0, 0);
@@ -71,9 +75,7 @@ HWND ApplicationWindow() noexcept {
 
 } // namespace win32
 
-struct TApplication::TNative {
-    bool oleStarted = false;
-};
+struct TApplication::TNative {};
 
 TApplication::TApplication(int, char**)
     : native_(std::make_unique<TNative>()) {
@@ -81,9 +83,11 @@ TApplication::TApplication(int, char**)
     // The manifest asks for Common Controls 6; this loads them before the first control.
     INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
-    // Screen readers reach the controls through COM, and drops arrive through OLE.
-    native_->oleStarted = SUCCEEDED(OleInitialize(nullptr));
     applicationWindow = MakeApplicationWindow(); // forms are made without an owner if it fails
+    // Handled once the message loop turns, after the window has shown.
+    if (applicationWindow == nullptr || !PostMessageW(applicationWindow, StartOleMessage, 0, 0)) {
+        win32::StartOle();
+    }
 }
 
 TApplication::~TApplication() {
@@ -92,9 +96,7 @@ TApplication::~TApplication() {
         DestroyWindow(applicationWindow);
         applicationWindow = nullptr;
     }
-    if (native_->oleStarted) {
-        OleUninitialize();
-    }
+    win32::StopOle();
     instance_ = nullptr;
 }
 

@@ -1,5 +1,7 @@
 #include "forms/win32/RichEditControl.h"
 
+#include "forms/win32/Ole.h"
+
 #include <richedit.h>
 
 #include <algorithm>
@@ -39,7 +41,7 @@ void TRichEditControl::SetUp() {
     control_ = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(
         Handle(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TRichEditControl::Procedure)));
     drop_->Rebind(Handle());
-    RegisterDragDrop(Handle(), drop_.get()); // fails only without OLE, and then nothing drops
+    RegisterDrop(Handle(), drop_.get());
 }
 
 void TRichEditControl::SetEnabled(bool enabled) {
@@ -119,7 +121,7 @@ void TRichEditControl::RecreateWith(const std::u16string& text) {
     // Tab order is window order: the new control takes the old one's place in it.
     SetWindowPos(made, before != nullptr ? before : HWND_TOP, 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    RevokeDragDrop(old);
+    RevokeDrop(old);
     SetWindowLongPtrW(old, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(control_));
     SetWindowLongPtrW(old, GWLP_USERDATA, 0);
     Rebind(made);
@@ -215,7 +217,7 @@ LRESULT CALLBACK TRichEditControl::Procedure(HWND handle, UINT message, WPARAM w
         view->font_ = reinterpret_cast<HFONT>(wParam);
         break;
     case WM_DESTROY:
-        RevokeDragDrop(handle);
+        RevokeDrop(handle);
         break;
     case WM_CHAR:
         if ((wParam >= 0x20 || wParam == '\r') && view->Room() == 0) {

@@ -1,9 +1,11 @@
 // The window's benchmarks on Windows (and under Wine), each case beside its floor in the same
-// run: a bare program of one window and one RichEdit doing the same, its controls made and used
-// straight through the Win32 API. Quote the ratio of the two, not either figure alone: under
-// Wine the floor itself is slow where Wine is (long lines in an edit box).
+// run: a bare program doing the same, its controls made and used straight through the Win32
+// API. For start-up that is the same 30 controls, at the same places, in the same font and with
+// the same manifest; for the rest, one window and one RichEdit. Quote the ratio of the two, not
+// either figure alone: under Wine the floor itself is slow where Wine is (long lines in an edit
+// box).
 //
-//   window_benchmark.exe [RUNS]     every case, RUNS pairs each (9 by default)
+//   window_benchmark.exe [RUNS]     every case, RUNS pairs each (15 by default)
 //   window_benchmark.exe --bare     the bare program itself, as the start-up case starts it
 #include "forms/win32/Window.h"
 
@@ -13,7 +15,9 @@
 #include "letters/Expansion.h"
 #include "letters/KeyTable.h"
 #include "window/Unit1.h"
+#include "window/Unit1Form.h"
 
+#include <commctrl.h>
 #include <richedit.h>
 #include <windows.h>
 
@@ -26,7 +30,7 @@
 
 namespace {
 
-const wchar_t BareCaption[] = L"Bare RichEdit";
+const wchar_t BareCaption[] = L"Bare form";
 
 double Now() {
     static const double frequency = [] {
@@ -96,9 +100,51 @@ HWND BareWindow(const wchar_t* caption) {
                            100, 321, 650, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
 }
 
+// The window's own controls, from its form's table, as a bare program makes them: the classes
+// the system has, the 8-point dialog font, no layer.
+void BareControls(HWND window) {
+    INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&controls);
+    HFONT font = CreateFontW(-11, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                             OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                             DEFAULT_PITCH | FF_SWISS, L"MS Sans Serif");
+    std::vector<HWND> made;
+    for (std::size_t i = 0; i < Unit1Form.count; ++i) {
+        const forms::TControlDescription& control = Unit1Form.controls[i];
+        const wchar_t* windowClass = L"STATIC";
+        DWORD style = WS_CHILD | WS_VISIBLE;
+        DWORD exStyle = 0;
+        switch (control.kind) {
+        case forms::TControlKind::Edit:
+            windowClass = L"EDIT";
+            style |= WS_TABSTOP | ES_AUTOHSCROLL;
+            exStyle = WS_EX_CLIENTEDGE;
+            break;
+        case forms::TControlKind::Button:
+            windowClass = L"BUTTON";
+            style |= WS_TABSTOP;
+            break;
+        case forms::TControlKind::RichEdit:
+            windowClass = L"RICHEDIT50W";
+            style |= WS_TABSTOP | ES_MULTILINE | WS_VSCROLL;
+            exStyle = WS_EX_CLIENTEDGE;
+            break;
+        default:
+            break;
+        }
+        const std::string text = control.text;
+        const std::wstring caption(text.begin(), text.end());
+        HWND parent = control.parent < 0 ? window : made[static_cast<std::size_t>(control.parent)];
+        made.push_back(CreateWindowExW(exStyle, windowClass, caption.c_str(), style, control.x,
+                                       control.y, control.width, control.height, parent, nullptr,
+                                       GetModuleHandleW(nullptr), nullptr));
+        SendMessageW(made.back(), WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    }
+}
+
 int RunBare() {
     HWND window = BareWindow(BareCaption);
-    BareView(window);
+    BareControls(window);
     ShowWindow(window, SW_SHOW);
     UpdateWindow(window);
     MSG message;
@@ -108,6 +154,22 @@ int RunBare() {
     }
     return 0;
 }
+
+// The processor time a process has taken so far, user and kernel.
+double ProcessorTime(HANDLE process) {
+    FILETIME created, ended, kernel, user;
+    if (!GetProcessTimes(process, &created, &ended, &kernel, &user)) {
+        return 0;
+    }
+    const auto seconds = [](const FILETIME& time) {
+        return static_cast<double>(static_cast<ULONGLONG>(time.dwHighDateTime) << 32 |
+                                   time.dwLowDateTime) /
+               1e7;
+    };
+    return seconds(kernel) + seconds(user);
+}
+
+double processorAtStart = 0; // of the last start-up, beside its wall time
 
 // Start-up: a whole process, from its start to its window on screen; then it is closed.
 double StartUp(const std::wstring& command, const wchar_t* caption) {
@@ -131,6 +193,7 @@ double StartUp(const std::wstring& command, const wchar_t* caption) {
         }
     }
     const double took = Now() - start;
+    processorAtStart = ProcessorTime(process.hProcess);
     PostMessageW(shown, WM_CLOSE, 0, 0);
     WaitForSingleObject(process.hProcess, 30'000);
     CloseHandle(process.hThread);
@@ -156,16 +219,33 @@ int main(int argc, char** argv) {
     if (argc > 1 && std::string(argv[1]) == "--bare") {
         return RunBare();
     }
-    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
 
     wchar_t self[MAX_PATH];
     GetModuleFileNameW(nullptr, self, MAX_PATH);
     std::wstring folder(self);
     folder.resize(folder.find_last_of(L"\\/") + 1);
+    std::vector<double> processor[2];
     Pair(
         "start-up to the window", runs,
-        [&] { return StartUp(L"\"" + folder + L"Quorlex.exe\"", L"Tessaloop"); },
-        [&] { return StartUp(L"\"" + std::wstring(self) + L"\" --bare", BareCaption); });
+        [&] {
+            const double took = StartUp(L"\"" + folder + L"Quorlex.exe\"", L"Tessaloop");
+            processor[0].push_back(processorAtStart);
+            return took;
+        },
+        [&] {
+            const double took = StartUp(L"\"" + std::wstring(self) + L"\" --bare", BareCaption);
+            processor[1].push_back(processorAtStart);
+            return took;
+        });
+    std::vector<double> processorRatios;
+    for (std::size_t i = 0; i < processor[0].size(); ++i) {
+        processorRatios.push_back(processor[0][i] / std::max(processor[1][i], 1e-6));
+    }
+    std::printf("%-28s Quorlex %9.2f ms   floor %9.2f ms   ratio %.2f\n",
+                "  processor time by then", 1000 * Median(processor[0]),
+                1000 * Median(processor[1]), Median(processorRatios));
+    std::fflush(stdout);
 
     forms::TApplication application(argc, argv);
     application.SetTitle("Quorlex");

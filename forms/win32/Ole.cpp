@@ -1,0 +1,77 @@
+#include "forms/win32/Ole.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+namespace forms::win32 {
+
+namespace {
+
+struct TOle {
+    bool started = false;
+    std::vector<std::pair<HWND, IDropTarget*>> waiting; // each holds a reference
+};
+
+TOle& Ole() {
+    static TOle ole;
+    return ole;
+}
+
+void LetGo(std::vector<std::pair<HWND, IDropTarget*>>& waiting) {
+    for (const auto& [window, target] : std::exchange(waiting, {})) {
+        target->Release();
+    }
+}
+
+} // namespace
+
+void StartOle() {
+    TOle& ole = Ole();
+    if (ole.started) {
+        return;
+    }
+    ole.started = SUCCEEDED(OleInitialize(nullptr));
+    if (ole.started) {
+        for (const auto& [window, target] : ole.waiting) {
+            if (IsWindow(window)) {
+                RegisterDragDrop(window, target);
+            }
+        }
+    }
+    LetGo(ole.waiting); // without OLE nothing drops
+}
+
+void StopOle() {
+    TOle& ole = Ole();
+    LetGo(ole.waiting);
+    if (std::exchange(ole.started, false)) {
+        OleUninitialize();
+    }
+}
+
+void RegisterDrop(HWND window, IDropTarget* target) {
+    TOle& ole = Ole();
+    if (ole.started) {
+        RegisterDragDrop(window, target);
+        return;
+    }
+    target->AddRef();
+    ole.waiting.emplace_back(window, target);
+}
+
+void RevokeDrop(HWND window) {
+    TOle& ole = Ole();
+    if (ole.started) {
+        RevokeDragDrop(window);
+        return;
+    }
+    const auto gone = std::remove_if(ole.waiting.begin(), ole.waiting.end(),
+                                     [window](const auto& entry) { return entry.first == window; });
+    for (auto each = gone; each != ole.waiting.end(); ++each) {
+        each->second->Release();
+    }
+    ole.waiting.erase(gone, ole.waiting.end());
+}
+
+} // namespace forms::win32
