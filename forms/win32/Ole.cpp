@@ -9,9 +9,10 @@ namespace forms::win32 {
 namespace {
 
 struct TOle {
-    bool started = false;
+    enum class TState { NotYet, Running, Failed } state = TState::NotYet;
     std::vector<std::pair<HWND, IDropTarget*>> waiting; // each holds a reference
 };
+using TState = TOle::TState;
 
 TOle& Ole() {
     static TOle ole;
@@ -28,11 +29,11 @@ void LetGo(std::vector<std::pair<HWND, IDropTarget*>>& waiting) {
 
 void StartOle() {
     TOle& ole = Ole();
-    if (ole.started) {
-        return;
+    if (ole.state != TState::NotYet) {
+        return; // tried once: a thread that cannot start it will not on a second try
     }
-    ole.started = SUCCEEDED(OleInitialize(nullptr));
-    if (ole.started) {
+    ole.state = SUCCEEDED(OleInitialize(nullptr)) ? TState::Running : TState::Failed;
+    if (ole.state == TState::Running) {
         for (const auto& [window, target] : ole.waiting) {
             if (IsWindow(window)) {
                 RegisterDragDrop(window, target);
@@ -45,15 +46,17 @@ void StartOle() {
 void StopOle() {
     TOle& ole = Ole();
     LetGo(ole.waiting);
-    if (std::exchange(ole.started, false)) {
+    if (std::exchange(ole.state, TState::NotYet) == TState::Running) {
         OleUninitialize();
     }
 }
 
 void RegisterDrop(HWND window, IDropTarget* target) {
     TOle& ole = Ole();
-    if (ole.started) {
+    if (ole.state == TState::Running) {
         RegisterDragDrop(window, target);
+    }
+    if (ole.state != TState::NotYet) {
         return;
     }
     target->AddRef();
@@ -62,7 +65,7 @@ void RegisterDrop(HWND window, IDropTarget* target) {
 
 void RevokeDrop(HWND window) {
     TOle& ole = Ole();
-    if (ole.started) {
+    if (ole.state == TState::Running) {
         RevokeDragDrop(window);
         return;
     }
