@@ -116,10 +116,11 @@ int TApplication::Run() {
     if (!mainForm_) {
         return 0;
     }
-    if (applicationWindow != nullptr) {
-        ShowWindow(applicationWindow, SW_SHOWNA); // the task-bar entry, from now on
-    }
     mainForm_->Show();
+    // The task-bar entry, from now on: after the window, which a person waits for.
+    if (applicationWindow != nullptr) {
+        ShowWindow(applicationWindow, SW_SHOWNA);
+    }
     HWND form = win32::HandleOf(*mainForm_);
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {

@@ -21,8 +21,6 @@ TEditControl::TEditControl(const TControlDescription& description, HWND handle)
     , maxLength_(description.maxLength) {
     // The control counts UTF-16 units; at two a character it never cuts what the rule keeps.
     SendMessageW(handle, EM_SETLIMITTEXT, maxLength_ > 0 ? 2 * maxLength_ : 0, 0);
-    control_ = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(
-        handle, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TEditControl::Procedure)));
 }
 
 void TEditControl::SetEnabled(bool enabled) {
@@ -54,11 +52,10 @@ void TEditControl::Insert(std::u16string_view text) {
     SendMessageW(Handle(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(fits.c_str()));
 }
 
-LRESULT CALLBACK TEditControl::Procedure(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
-    auto* edit = static_cast<TEditControl*>(TWindowed::Of(handle));
+LRESULT TEditControl::Message(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_PASTE:
-        edit->Insert(ClipboardText(handle));
+        Insert(ClipboardText(Handle()));
         return 0;
     case WM_CHAR: {
         if (wParam == '\r' || wParam == '\n') {
@@ -68,14 +65,14 @@ LRESULT CALLBACK TEditControl::Procedure(HWND handle, UINT message, WPARAM wPara
         // first half went.
         const auto unit = static_cast<char16_t>(wParam);
         const bool second = unit >= 0xDC00 && unit <= 0xDFFF;
-        if (second && edit->refusedFirstHalf_) {
-            edit->refusedFirstHalf_ = false;
+        if (second && refusedFirstHalf_) {
+            refusedFirstHalf_ = false;
             return 0;
         }
-        edit->refusedFirstHalf_ = false;
-        if (wParam >= 0x20 && edit->maxLength_ > 0 && !second &&
-            edit->Kept() >= static_cast<std::size_t>(edit->maxLength_)) {
-            edit->refusedFirstHalf_ = unit >= 0xD800 && unit <= 0xDBFF;
+        refusedFirstHalf_ = false;
+        if (wParam >= 0x20 && maxLength_ > 0 && !second &&
+            Kept() >= static_cast<std::size_t>(maxLength_)) {
+            refusedFirstHalf_ = unit >= 0xD800 && unit <= 0xDBFF;
             MessageBeep(MB_OK);
             return 0;
         }
@@ -84,7 +81,7 @@ LRESULT CALLBACK TEditControl::Procedure(HWND handle, UINT message, WPARAM wPara
     default:
         break;
     }
-    return CallWindowProcW(edit->control_, handle, message, wParam, lParam);
+    return ClassMessage(message, wParam, lParam);
 }
 
 TButtonControl::TButtonControl(const TControlDescription& description, HWND handle)

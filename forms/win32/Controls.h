@@ -31,13 +31,14 @@ public:
     // Puts text in at the selection as a paste would, under the box's rules.
     void Insert(std::u16string_view text);
 
+protected:
+    LRESULT Message(UINT message, WPARAM wParam, LPARAM lParam) override;
+
 private:
-    static LRESULT CALLBACK Procedure(HWND, UINT, WPARAM, LPARAM);
     // The characters that stay when the selection is replaced.
     [[nodiscard]] std::size_t Kept() const;
 
     int maxLength_;
-    WNDPROC control_;
     bool refusedFirstHalf_ = false; // of a character typed as two units
 };
 

@@ -111,21 +111,11 @@ LRESULT CALLBACK ImageProcedure(HWND handle, UINT message, WPARAM wParam, LPARAM
     return 0;
 }
 
-// A label takes at least the size of its caption, whatever the font's metrics.
-void SizeToCaption(HWND label, HFONT font) {
-    const std::u16string caption = win32::WindowText(label);
-    HDC dc = GetDC(label);
-    HGDIOBJ old = SelectObject(dc, font);
+// The size of a caption in the font selected into the context.
+SIZE CaptionExtent(HDC dc, std::wstring_view caption) {
     SIZE extent{};
-    GetTextExtentPoint32W(dc, reinterpret_cast<const wchar_t*>(caption.c_str()),
-                          static_cast<int>(caption.size()), &extent);
-    SelectObject(dc, old);
-    ReleaseDC(label, dc);
-    RECT frame;
-    GetWindowRect(label, &frame);
-    SetWindowPos(label, nullptr, 0, 0, std::max<LONG>(frame.right - frame.left, extent.cx),
-                 std::max<LONG>(frame.bottom - frame.top, extent.cy),
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    GetTextExtentPoint32W(dc, caption.data(), static_cast<int>(caption.size()), &extent);
+    return extent;
 }
 
 void RegisterClasses(HINSTANCE instance) {
@@ -170,11 +160,18 @@ int Scaled(int length, UINT dpi) {
     return MulDiv(length, static_cast<int>(dpi), LayoutDpi);
 }
 
-// A control's frame as the layout gives it, in the pixels of a screen of that density.
-RECT FrameAt(const TControlDescription& control, UINT dpi) {
+// A control's frame as the layout gives it, in the pixels of a screen of that density. A label
+// takes at least the size of its caption in the context's font, whatever the font's metrics.
+RECT FrameAt(const TControlDescription& control, UINT dpi, HDC measuring) {
     const int left = Scaled(control.x, dpi);
     const int top = Scaled(control.y, dpi);
-    return {left, top, left + Scaled(control.width, dpi), top + Scaled(control.height, dpi)};
+    RECT frame{left, top, left + Scaled(control.width, dpi), top + Scaled(control.height, dpi)};
+    if (control.kind == TControlKind::Label) {
+        const SIZE extent = CaptionExtent(measuring, Wide(control.text));
+        frame.right = std::max<LONG>(frame.right, left + extent.cx);
+        frame.bottom = std::max<LONG>(frame.bottom, top + extent.cy);
+    }
+    return frame;
 }
 
 // The part of the window's screen that windows may take.
@@ -198,10 +195,31 @@ HFONT DialogFont(UINT dpi) {
                        DEFAULT_PITCH | FF_SWISS, L"MS Sans Serif");
 }
 
+// The form's font, selected into a context of the form's window for measuring captions.
+class TMeasuring {
+public:
+    TMeasuring(HWND window, HFONT font)
+        : window_(window)
+        , dc_(GetDC(window))
+        , old_(SelectObject(dc_, font)) {}
+    ~TMeasuring() {
+        SelectObject(dc_, old_);
+        ReleaseDC(window_, dc_);
+    }
+    TMeasuring(const TMeasuring&) = delete;
+    TMeasuring& operator=(const TMeasuring&) = delete;
+    operator HDC() const noexcept { return dc_; }
+
+private:
+    HWND window_;
+    HDC dc_;
+    HGDIOBJ old_;
+};
+
 std::unique_ptr<TControl> Make(const TControlDescription& control, HWND parent, int id,
-                               HINSTANCE instance, UINT dpi) {
+                               HINSTANCE instance, UINT dpi, HDC measuring) {
     const std::wstring text = Wide(control.text);
-    const RECT frame = FrameAt(control, dpi);
+    const RECT frame = FrameAt(control, dpi, measuring);
     const auto create = [&](DWORD exStyle, const wchar_t* windowClass, DWORD style,
                             const wchar_t* caption) {
         return CreateWindowExW(
@@ -270,23 +288,21 @@ TForm::TForm(const TFormDescription& description)
     if (handle == nullptr) {
         throw std::runtime_error("cannot create the window");
     }
-    // Laid out for the screen it is on, whatever its density.
+    // Laid out for the screen it is on, whatever its density. The window takes its size and
+    // place when it first shows: until then a width is only noted.
     native_->dpi = GetDpiForWindow(handle);
     const RECT outer = native_->OuterFrame(description.width);
-    SetWindowPos(handle, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    native_->shownWidth = outer.right - outer.left;
     native_->font = DialogFont(native_->dpi);
+    const TMeasuring measuring(handle, native_->font);
     std::vector<HWND> made;
     for (std::size_t i = 0; i < description.count; ++i) {
         const TControlDescription& control = description.controls[i];
         HWND parent = control.parent < 0 ? handle : made[static_cast<std::size_t>(control.parent)];
-        controls_.push_back(
-            Make(control, parent, FirstControlId + static_cast<int>(i), instance, native_->dpi));
+        controls_.push_back(Make(control, parent, FirstControlId + static_cast<int>(i), instance,
+                                 native_->dpi, measuring));
         made.push_back(win32::HandleOf(*controls_.back()));
         SendMessageW(made.back(), WM_SETFONT, reinterpret_cast<WPARAM>(native_->font), FALSE);
-        if (control.kind == TControlKind::Label) {
-            SizeToCaption(made.back(), native_->font);
-        }
     }
     native_->handle = handle;
 }
@@ -306,16 +322,24 @@ TForm::~TForm() {
 
 // Outer widths are the layout's pixels, at 96 per inch, as the form's own are.
 int TForm::OuterWidth() const {
-    RECT outer;
-    GetWindowRect(native_->handle, &outer);
-    return MulDiv(outer.right - outer.left, LayoutDpi, static_cast<int>(native_->dpi));
+    int width = native_->shownWidth;
+    if (native_->placed) {
+        RECT outer;
+        GetWindowRect(native_->handle, &outer);
+        width = outer.right - outer.left;
+    }
+    return MulDiv(width, LayoutDpi, static_cast<int>(native_->dpi));
 }
 
 void TForm::SetOuterWidth(int outerWidth) {
+    const int width = Scaled(outerWidth, native_->dpi);
+    if (!native_->placed) {
+        native_->shownWidth = width;
+        return;
+    }
     HWND handle = native_->handle;
     RECT outer;
     GetWindowRect(handle, &outer);
-    const int width = Scaled(outerWidth, native_->dpi);
     const TRect work = WorkArea(handle);
     SetWindowPos(handle, nullptr, KeptOnScreenLeft(work, outer.left, width), outer.top, width,
                  outer.bottom - outer.top, SWP_NOZORDER | SWP_NOACTIVATE);
@@ -331,34 +355,36 @@ RECT TForm::TNative::OuterFrame(int clientWidth) const {
 void TForm::TNative::ShowWhatFits() const {
     RECT client;
     GetClientRect(handle, &client);
+    ShowWhatFits(client.right);
+}
+
+void TForm::TNative::ShowWhatFits(int clientWidth) const {
     for (HWND child = GetWindow(handle, GW_CHILD); child != nullptr;
          child = GetWindow(child, GW_HWNDNEXT)) {
         RECT frame;
         GetWindowRect(child, &frame);
         MapWindowPoints(nullptr, handle, reinterpret_cast<POINT*>(&frame), 2);
-        ShowWindow(child, frame.left >= client.right ? SW_HIDE : SW_SHOWNA);
+        ShowWindow(child, frame.left >= clientWidth ? SW_HIDE : SW_SHOWNA);
     }
 }
 
 void TForm::TNative::Rescale(UINT newDpi, const RECT& suggested) {
+    shownWidth = MulDiv(shownWidth, static_cast<int>(newDpi), static_cast<int>(dpi));
     dpi = newDpi;
     HFONT old = font;
     font = DialogFont(dpi);
     std::vector<HWND> children;
     EnumChildWindows(handle, AddChild, reinterpret_cast<LPARAM>(&children));
+    const TMeasuring measuring(handle, font);
     for (HWND child : children) {
         const auto index = static_cast<std::size_t>(GetDlgCtrlID(child) - FirstControlId);
         if (index >= description->count) {
             continue; // a window of the control's own
         }
-        const TControlDescription& control = description->controls[index];
-        const RECT frame = FrameAt(control, dpi);
+        const RECT frame = FrameAt(description->controls[index], dpi, measuring);
         SetWindowPos(child, nullptr, frame.left, frame.top, frame.right - frame.left,
                      frame.bottom - frame.top, SWP_NOZORDER | SWP_NOACTIVATE);
         SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
-        if (control.kind == TControlKind::Label) {
-            SizeToCaption(child, font);
-        }
     }
     DeleteObject(old);
     SetWindowPos(handle, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
@@ -370,14 +396,19 @@ void TForm::TNative::Rescale(UINT newDpi, const RECT& suggested) {
 void TForm::Show() {
     HWND handle = native_->handle;
     if (!native_->placed) {
+        // Sized, placed and shown at once: each change of a window Wine passes on to the X
+        // server, which a person waits for before the window appears.
         native_->placed = true;
-        RECT outer;
-        GetWindowRect(handle, &outer);
-        const TPoint at =
-            CentredPosition(WorkArea(handle), {outer.right - outer.left, outer.bottom - outer.top});
-        SetWindowPos(handle, nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+        const RECT frame = native_->OuterFrame(native_->description->width);
+        const TSize size{native_->shownWidth, frame.bottom - frame.top};
+        const RECT client = native_->OuterFrame(0);
+        native_->ShowWhatFits(size.width - (client.right - client.left));
+        const TPoint at = CentredPosition(WorkArea(handle), size);
+        SetWindowPos(handle, nullptr, at.x, at.y, size.width, size.height,
+                     SWP_NOZORDER | SWP_SHOWWINDOW);
+    } else {
+        ShowWindow(handle, SW_SHOW);
     }
-    ShowWindow(handle, SW_SHOW);
     UpdateWindow(handle);
     // Focus starts in the first control in tab order.
     if (HWND first = GetNextDlgTabItem(handle, nullptr, FALSE)) {

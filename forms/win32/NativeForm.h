@@ -37,7 +37,8 @@ struct TForm::TNative {
     const TFormDescription* description = nullptr;
     UINT dpi = 96; // of the screen the form is on: its layout and font are scaled to it
     HFONT font = nullptr;
-    bool placed = false;
+    bool placed = false; // sized and placed on the screen, at its first showing
+    int shownWidth = 0;  // the outer width the window shows at first, in the screen's pixels
 
     // What the form's window procedure hands on.
     LRESULT Message(UINT message, WPARAM wParam, LPARAM lParam);
@@ -45,6 +46,7 @@ struct TForm::TNative {
     [[nodiscard]] RECT OuterFrame(int clientWidth) const;
     // Hides each control that lies beyond the window's right edge, and shows the others.
     void ShowWhatFits() const;
+    void ShowWhatFits(int clientWidth) const; // as if the client area were that wide
     // Lays the form out again for a screen of another density, in the frame Windows suggests.
     void Rescale(UINT newDpi, const RECT& suggested);
 };

@@ -38,8 +38,6 @@ void TRichEditControl::SetUp() {
     SendMessageW(Handle(), EM_SETTEXTMODE, TM_PLAINTEXT | TM_MULTILEVELUNDO | TM_MULTICODEPAGE, 0);
     SendMessageW(Handle(), EM_SETEVENTMASK, 0, ENM_CHANGE);
     SetCapacity(capacity_);
-    control_ = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(
-        Handle(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TRichEditControl::Procedure)));
     drop_->Rebind(Handle());
     RegisterDrop(Handle(), drop_.get());
 }
@@ -122,8 +120,6 @@ void TRichEditControl::RecreateWith(const std::u16string& text) {
     SetWindowPos(made, before != nullptr ? before : HWND_TOP, 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     RevokeDrop(old);
-    SetWindowLongPtrW(old, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(control_));
-    SetWindowLongPtrW(old, GWLP_USERDATA, 0);
     Rebind(made);
     SetUp();
     SendMessageW(made, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
@@ -186,16 +182,14 @@ void TRichEditControl::InsertFitting(std::u16string_view text) {
     }
 }
 
-LRESULT CALLBACK TRichEditControl::Procedure(HWND handle, UINT message, WPARAM wParam,
-                                             LPARAM lParam) {
-    auto* view = static_cast<TRichEditControl*>(TWindowed::Of(handle));
+LRESULT TRichEditControl::Message(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case FlushMessage:
-        view->FlushDue();
+        FlushDue();
         return 0;
     case WM_GETDLGCODE: {
         // Tab moves the focus on, as in every other control of the window.
-        LRESULT code = CallWindowProcW(view->control_, handle, message, wParam, lParam);
+        LRESULT code = ClassMessage(message, wParam, lParam);
         const auto* key = reinterpret_cast<const MSG*>(lParam);
         if (key != nullptr && key->message == WM_KEYDOWN && key->wParam == VK_TAB) {
             code &= ~(DLGC_WANTTAB | DLGC_WANTALLKEYS | DLGC_WANTMESSAGE);
@@ -206,21 +200,21 @@ LRESULT CALLBACK TRichEditControl::Procedure(HWND handle, UINT message, WPARAM w
         // The control pastes Ctrl+V and Shift+Insert itself, past any limit: they paste here.
         if ((wParam == 'V' && KeyDown(VK_CONTROL) && !KeyDown(VK_MENU)) ||
             (wParam == VK_INSERT && KeyDown(VK_SHIFT) && !KeyDown(VK_CONTROL))) {
-            view->Paste();
+            Paste();
             return 0;
         }
         break;
     case WM_PASTE:
-        view->Paste();
+        Paste();
         return 0;
     case WM_SETFONT:
-        view->font_ = reinterpret_cast<HFONT>(wParam);
+        font_ = reinterpret_cast<HFONT>(wParam);
         break;
     case WM_DESTROY:
-        RevokeDrop(handle);
+        RevokeDrop(Handle());
         break;
     case WM_CHAR:
-        if ((wParam >= 0x20 || wParam == '\r') && view->Room() == 0) {
+        if ((wParam >= 0x20 || wParam == '\r') && Room() == 0) {
             MessageBeep(MB_OK); // a full view takes no more
             return 0;
         }
@@ -228,7 +222,7 @@ LRESULT CALLBACK TRichEditControl::Procedure(HWND handle, UINT message, WPARAM w
     default:
         break;
     }
-    return CallWindowProcW(view->control_, handle, message, wParam, lParam);
+    return ClassMessage(message, wParam, lParam);
 }
 
 } // namespace forms::win32

@@ -39,8 +39,10 @@ public:
     // What text dragged onto the view is dropped on.
     [[nodiscard]] IDropTarget& DropTarget() const noexcept { return *drop_; }
 
+protected:
+    LRESULT Message(UINT message, WPARAM wParam, LPARAM lParam) override;
+
 private:
-    static LRESULT CALLBACK Procedure(HWND, UINT, WPARAM, LPARAM);
     void SetUp(); // what every new control of this view is given
     void SetTextInPlace(const std::u16string& text);
     void RecreateWith(const std::u16string& text);
@@ -51,7 +53,6 @@ private:
     [[nodiscard]] std::size_t Room() const;
 
     std::size_t capacity_ = DefaultCapacity;
-    WNDPROC control_ = nullptr;
     // The font the form gave the control; the control does not hand it back on every Windows.
     HFONT font_ = nullptr;
     bool editing_ = false; // the lines' own edit, not someone else's

@@ -1,7 +1,5 @@
 #include "forms/win32/Window.h"
 
-#include <commctrl.h>
-
 #include <algorithm>
 #include <stdexcept>
 #include <utility>
@@ -9,8 +7,6 @@
 namespace forms::win32 {
 
 namespace {
-
-constexpr UINT_PTR HeardSubclass = 1;
 
 // Posted to a control whose description changed, so that readers are told once the handler that
 // changed it has returned.
@@ -30,9 +26,7 @@ TWindowed::TWindowed(HWND handle, TAccessibleIdentity identity)
 }
 
 TWindowed::~TWindowed() {
-    if (IsWindow(handle_)) {
-        RemoveWindowSubclass(handle_, Heard, HeardSubclass);
-    }
+    Unbind();
 }
 
 void TWindowed::Describe(std::u16string description) {
@@ -44,15 +38,34 @@ void TWindowed::Describe(std::u16string description) {
     }
 }
 
+// One procedure in front of the class's, not a subclass chain: each window costs the system a
+// single change, which a form of thirty controls notices at start-up under Wine.
 void TWindowed::Bind() {
     SetWindowLongPtrW(handle_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-    SetWindowSubclass(handle_, Heard, HeardSubclass, reinterpret_cast<DWORD_PTR>(this));
+    class_ = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(
+        handle_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TWindowed::Procedure)));
 }
 
-LRESULT CALLBACK TWindowed::Heard(HWND handle, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                  DWORD_PTR self) {
+void TWindowed::Unbind() {
+    if (class_ != nullptr && IsWindow(handle_)) {
+        SetWindowLongPtrW(handle_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(class_));
+        SetWindowLongPtrW(handle_, GWLP_USERDATA, 0);
+    }
+    class_ = nullptr;
+}
+
+LRESULT TWindowed::ClassMessage(UINT message, WPARAM wParam, LPARAM lParam) const {
+    return CallWindowProcW(class_, handle_, message, wParam, lParam);
+}
+
+LRESULT TWindowed::Message(UINT message, WPARAM wParam, LPARAM lParam) {
+    return ClassMessage(message, wParam, lParam);
+}
+
+LRESULT CALLBACK TWindowed::Procedure(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
+    TWindowed* self = Of(handle);
     if (message == DescribedMessage()) {
-        reinterpret_cast<TWindowed*>(self)->describing_ = false;
+        self->describing_ = false;
         NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, handle, OBJID_CLIENT, CHILDID_SELF);
         return 0;
     }
@@ -63,19 +76,20 @@ LRESULT CALLBACK TWindowed::Heard(HWND handle, UINT message, WPARAM wParam, LPAR
         break;
     case WM_GETOBJECT:
         if (static_cast<LONG>(lParam) == static_cast<LONG>(OBJID_CLIENT)) {
-            const auto* windowed = reinterpret_cast<const TWindowed*>(self);
-            if (const LRESULT object = AccessibleObject(handle, wParam, windowed->identity_)) {
+            if (const LRESULT object = AccessibleObject(handle, wParam, self->identity_)) {
                 return object;
             }
         }
         break;
-    case WM_NCDESTROY:
-        RemoveWindowSubclass(handle, Heard, HeardSubclass);
-        break;
+    case WM_NCDESTROY: {
+        const WNDPROC windowClass = self->class_;
+        self->Unbind();
+        return CallWindowProcW(windowClass, handle, message, wParam, lParam);
+    }
     default:
         break;
     }
-    return DefSubclassProc(handle, message, wParam, lParam);
+    return self->Message(message, wParam, lParam);
 }
 
 TWindowed* TWindowed::Of(HWND handle) noexcept {
@@ -83,7 +97,7 @@ TWindowed* TWindowed::Of(HWND handle) noexcept {
 }
 
 void TWindowed::Rebind(HWND handle) {
-    RemoveWindowSubclass(handle_, Heard, HeardSubclass);
+    Unbind();
     handle_ = handle;
     describing_ = false;
     Bind();

@@ -10,7 +10,8 @@
 namespace forms::win32 {
 
 // What every control of this back end is: a child window, which finds its control again through
-// the window's user data, and which a screen reader hears under the control's name and role.
+// the window's user data, and which a screen reader hears under the control's name and role. Its
+// window procedure is the control's, in front of the window class's own.
 class TWindowed {
 public:
     TWindowed(HWND handle, TAccessibleIdentity identity);
@@ -29,12 +30,18 @@ public:
 protected:
     // The control now stands in another window, which has taken the old one's place.
     void Rebind(HWND handle);
+    // What the control makes of a message to its window: by default, what the window's class
+    // makes of it.
+    virtual LRESULT Message(UINT message, WPARAM wParam, LPARAM lParam);
+    [[nodiscard]] LRESULT ClassMessage(UINT message, WPARAM wParam, LPARAM lParam) const;
 
 private:
-    static LRESULT CALLBACK Heard(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
-    void Bind(); // the window finds this control, and answers screen readers for it
+    static LRESULT CALLBACK Procedure(HWND, UINT, WPARAM, LPARAM);
+    void Bind();   // the window finds this control, and answers screen readers for it
+    void Unbind(); // the window is its class's own again
 
     HWND handle_;
+    WNDPROC class_ = nullptr;
     TAccessibleIdentity identity_;
     bool describing_ = false; // readers are yet to be told of the description
 };

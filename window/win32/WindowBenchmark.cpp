@@ -1,12 +1,11 @@
 // The window's benchmarks on Windows (and under Wine), each case beside its floor in the same
 // run: a bare program doing the same, its controls made and used straight through the Win32
-// API. For start-up that is the same 30 controls, at the same places, in the same font and with
-// the same manifest; for the rest, one window and one RichEdit. Quote the ratio of the two, not
-// either figure alone: under Wine the floor itself is slow where Wine is (long lines in an edit
-// box).
+// API. For start-up that is window_floor.exe, built as the program is (graphical subsystem,
+// same resources and manifest), making the same 30 controls at the same places in the same
+// font; for the rest, one window and one RichEdit. Quote the ratio of the two, not either figure
+// alone: under Wine the floor itself is slow where Wine is (long lines in an edit box).
 //
 //   window_benchmark.exe [RUNS]     every case, RUNS pairs each (15 by default)
-//   window_benchmark.exe --bare     the bare program itself, as the start-up case starts it
 #include "forms/win32/Window.h"
 
 #include "forms/Application.h"
@@ -16,6 +15,7 @@
 #include "letters/KeyTable.h"
 #include "window/Unit1.h"
 #include "window/Unit1Form.h"
+#include "window/win32/BareProgram.h"
 
 #include <commctrl.h>
 #include <richedit.h>
@@ -29,8 +29,6 @@
 #include <vector>
 
 namespace {
-
-const wchar_t BareCaption[] = L"Bare form";
 
 double Now() {
     static const double frequency = [] {
@@ -71,90 +69,6 @@ void Pair(const char* name, int runs, const std::function<double()>& quorlex,
     std::fflush(stdout);
 }
 
-HWND BareView(HWND parent) {
-    return CreateWindowExW(WS_EX_CLIENTEDGE, L"RICHEDIT50W", nullptr,
-                           WS_CHILD | WS_VISIBLE | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL, 72,
-                           128, 233, 377, parent, nullptr, GetModuleHandleW(nullptr), nullptr);
-}
-
-LRESULT CALLBACK BareProcedure(HWND handle, UINT message, WPARAM w, LPARAM l) {
-    if (message == WM_CLOSE) {
-        PostQuitMessage(0);
-    }
-    return DefWindowProcW(handle, message, w, l);
-}
-
-HWND BareWindow(const wchar_t* caption) {
-    static const bool registered = [] {
-        WNDCLASSW windowClass{};
-        windowClass.lpfnWndProc = BareProcedure;
-        windowClass.hInstance = GetModuleHandleW(nullptr);
-        windowClass.lpszClassName = L"BareWindow";
-        windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
-        RegisterClassW(&windowClass);
-        LoadLibraryW(L"Msftedit.dll");
-        return true;
-    }();
-    (void)registered;
-    return CreateWindowExW(0, L"BareWindow", caption, WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU, 100,
-                           100, 321, 650, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
-}
-
-// The window's own controls, from its form's table, as a bare program makes them: the classes
-// the system has, the 8-point dialog font, no layer.
-void BareControls(HWND window) {
-    INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_STANDARD_CLASSES};
-    InitCommonControlsEx(&controls);
-    HFONT font = CreateFontW(-11, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                             OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                             DEFAULT_PITCH | FF_SWISS, L"MS Sans Serif");
-    std::vector<HWND> made;
-    for (std::size_t i = 0; i < Unit1Form.count; ++i) {
-        const forms::TControlDescription& control = Unit1Form.controls[i];
-        const wchar_t* windowClass = L"STATIC";
-        DWORD style = WS_CHILD | WS_VISIBLE;
-        DWORD exStyle = 0;
-        switch (control.kind) {
-        case forms::TControlKind::Edit:
-            windowClass = L"EDIT";
-            style |= WS_TABSTOP | ES_AUTOHSCROLL;
-            exStyle = WS_EX_CLIENTEDGE;
-            break;
-        case forms::TControlKind::Button:
-            windowClass = L"BUTTON";
-            style |= WS_TABSTOP;
-            break;
-        case forms::TControlKind::RichEdit:
-            windowClass = L"RICHEDIT50W";
-            style |= WS_TABSTOP | ES_MULTILINE | WS_VSCROLL;
-            exStyle = WS_EX_CLIENTEDGE;
-            break;
-        default:
-            break;
-        }
-        const std::string text = control.text;
-        const std::wstring caption(text.begin(), text.end());
-        HWND parent = control.parent < 0 ? window : made[static_cast<std::size_t>(control.parent)];
-        made.push_back(CreateWindowExW(exStyle, windowClass, caption.c_str(), style, control.x,
-                                       control.y, control.width, control.height, parent, nullptr,
-                                       GetModuleHandleW(nullptr), nullptr));
-        SendMessageW(made.back(), WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-    }
-}
-
-int RunBare() {
-    HWND window = BareWindow(BareCaption);
-    BareControls(window);
-    ShowWindow(window, SW_SHOW);
-    UpdateWindow(window);
-    MSG message;
-    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
-    }
-    return 0;
-}
-
 // The processor time a process has taken so far, user and kernel.
 double ProcessorTime(HANDLE process) {
     FILETIME created, ended, kernel, user;
@@ -171,7 +85,10 @@ double ProcessorTime(HANDLE process) {
 
 double processorAtStart = 0; // of the last start-up, beside its wall time
 
-// Start-up: a whole process, from its start to its window on screen; then it is closed.
+// Start-up: a whole process, from its start to its window on screen; then it is closed. Once the
+// window is found, only it is asked whether it shows: searching all windows every millisecond
+// would load the Wine server beside the program being timed. (Wine raises no event when a
+// window shows, and a hook on the events it does raise slows the program down.)
 double StartUp(const std::wstring& command, const wchar_t* caption) {
     STARTUPINFOW startup{};
     startup.cb = sizeof(startup);
@@ -183,22 +100,28 @@ double StartUp(const std::wstring& command, const wchar_t* caption) {
         std::fprintf(stderr, "cannot start the program\n");
         std::exit(1);
     }
-    HWND shown = nullptr;
-    while (shown == nullptr && Now() - start < 60) {
-        HWND found = FindWindowW(nullptr, caption);
-        if (found != nullptr && IsWindowVisible(found)) {
-            shown = found;
+    HWND window = nullptr;
+    double shown = 0;
+    while (shown == 0 && Now() - start < 60) {
+        if (window == nullptr) {
+            window = FindWindowW(nullptr, caption);
+        }
+        if (window != nullptr && IsWindowVisible(window)) {
+            shown = Now();
         } else {
             Sleep(1);
         }
     }
-    const double took = Now() - start;
+    if (shown == 0) {
+        std::fprintf(stderr, "%ls showed no window\n", command.c_str());
+        std::exit(1);
+    }
     processorAtStart = ProcessorTime(process.hProcess);
-    PostMessageW(shown, WM_CLOSE, 0, 0);
+    PostMessageW(window, WM_CLOSE, 0, 0);
     WaitForSingleObject(process.hProcess, 30'000);
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
-    return took;
+    return shown - start;
 }
 
 // The lines Process of 7777777 gives, from the same walk, as the view holds them.
@@ -216,9 +139,6 @@ std::u16string Lines7777777() {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc > 1 && std::string(argv[1]) == "--bare") {
-        return RunBare();
-    }
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
 
     wchar_t self[MAX_PATH];
@@ -234,7 +154,7 @@ int main(int argc, char** argv) {
             return took;
         },
         [&] {
-            const double took = StartUp(L"\"" + std::wstring(self) + L"\" --bare", BareCaption);
+            const double took = StartUp(L"\"" + folder + L"window_floor.exe\"", bare::Caption);
             processor[1].push_back(processorAtStart);
             return took;
         });
@@ -265,8 +185,8 @@ int main(int argc, char** argv) {
     forms::SetText(number, "7777777");
     HWND process = forms::win32::HandleOf(form->Find<forms::TButton>("Button1"));
     const std::u16string lines = Lines7777777();
-    HWND bare = BareWindow(L"Bare");
-    ShowWindow(bare, SW_SHOWNA);
+    HWND plain = bare::MakeWindow(L"Bare");
+    ShowWindow(plain, SW_SHOWNA);
     Pair(
         "Process 7777777 to the box", runs,
         [&] {
@@ -277,11 +197,11 @@ int main(int argc, char** argv) {
         },
         [&] {
             const double start = Now();
-            HWND view = BareView(bare); // a new one, as emptying a full one takes longer
+            HWND view = bare::MakeView(plain); // a new one, as emptying a full one takes longer
             SETTEXTEX set{ST_DEFAULT, 1200};
             SendMessageW(view, EM_SETTEXTEX, reinterpret_cast<WPARAM>(&set),
                          reinterpret_cast<LPARAM>(lines.c_str()));
-            RedrawWindow(bare, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+            RedrawWindow(plain, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
             const double took = Now() - start;
             DestroyWindow(view);
             return took;
@@ -292,7 +212,7 @@ int main(int argc, char** argv) {
     const std::u16string wideDigits(digits.begin(), digits.end());
     HWND edit =
         CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", nullptr, WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL,
-                        184, 8, 121, 21, bare, nullptr, GetModuleHandleW(nullptr), nullptr);
+                        184, 8, 121, 21, plain, nullptr, GetModuleHandleW(nullptr), nullptr);
     Pair(
         "20,000 digits in an edit box", std::min(runs, 3),
         [&] {
@@ -309,6 +229,6 @@ int main(int argc, char** argv) {
             UpdateWindow(edit);
             return Now() - start;
         });
-    DestroyWindow(bare);
+    DestroyWindow(plain);
     return 0;
 }
