@@ -2,13 +2,16 @@
 # Runs a command, such as `ctest --preset windows-i686`, inside a Wine session of its own: an X
 # server (Xvfb) for the windows, a Wine server that lasts the whole command, and the prefix's
 # services started once, up front. Services that a test program started would keep that test's
-# output open after it ended, and would stay bound to its display. Uses WINEPREFIX if set, else a
-# fresh prefix that it removes again.
+# output open after it ended, and would stay bound to its display. Uses QUORLEX_WINEPREFIX if set
+# (to keep one prefix for several sessions on purpose), else a fresh prefix that it removes
+# again; never WINEPREFIX, which may name a developer's own prefix, whose programs this session
+# would end and whose registry it would change.
 set -uo pipefail
 . "$(dirname "$0")/XServer.sh"
 work=$(mktemp -d)
 fresh=
-if [ -z "${WINEPREFIX:-}" ]; then
+WINEPREFIX=${QUORLEX_WINEPREFIX:-}
+if [ -z "$WINEPREFIX" ]; then
     WINEPREFIX="$work/prefix"
     mkdir -p "$WINEPREFIX"
     fresh=1

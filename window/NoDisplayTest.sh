@@ -29,6 +29,9 @@ if [ "${program[0]}" = wine ]; then
     exit 0
 fi
 check "no DISPLAY" "DISPLAY is not set" -u DISPLAY
-check "a display nobody serves" 'cannot open display ":97"' DISPLAY=:97
+# A display in a folder of the test's own, which no server on the machine can answer for (a
+# display number such as :97 may be served by someone else's).
+nobody="$work/no-server:0"
+check "a display nobody serves" "cannot open display \"$nobody\"" DISPLAY="$nobody"
 check "no platform plugin of that name" 'platform plugin "nosuch", which is not installed' \
-    QT_QPA_PLATFORM=nosuch DISPLAY=:97
+    QT_QPA_PLATFORM=nosuch DISPLAY="$nobody"

@@ -3,23 +3,48 @@
 # then Orca, and the keyboard alone does the rest. What Orca says is read from its debug log as
 # it goes (speech goes to a silent sink) and kept in TRANSCRIPT; every outcome must be in it.
 #   OrcaTest.sh PROGRAM TRANSCRIPT
-# Starts and stops its own D-Bus session, accessibility bus, X server, speech server and Orca.
+# Starts and stops its own D-Bus session, accessibility bus, X server, speech server and Orca,
+# in a process namespace of its own: Orca will not start beside another Orca of the same user,
+# and its --replace would kill every other one on the machine. A stand-in for someone else's
+# Orca runs outside the namespace meanwhile, and must still run when the session ends.
 set -uo pipefail
 program=$1
 transcript=$2
+. "$(dirname "$0")/../testing/OwnHome.sh"
 if [ -z "${QUORLEX_IN_SESSION:-}" ]; then
-    QUORLEX_IN_SESSION=1 exec dbus-run-session -- "$0" "$@"
+    command -v orca >/dev/null || { echo "orca is not installed" >&2; exit 1; }
+    namespace=(unshare --pid --fork --kill-child --mount-proc)
+    if ! "${namespace[@]}" true 2>/dev/null; then # not root: in a user namespace of its own
+        namespace=(unshare --user --map-root-user --pid --fork --kill-child --mount-proc)
+        "${namespace[@]}" true 2>/dev/null ||
+            { echo "no process namespace can be made for Orca (unshare)" >&2; exit 1; }
+    fi
+    own=$(mktemp -d)
+    # The home is the session's from the start: the bus starts services (dconf) that keep files.
+    own_home "$own"
+    cp "$(command -v sleep)" "$own/orca" # a process named orca, of the same user
+    "$own/orca" 3600 &
+    other=$!
+    QUORLEX_IN_SESSION=1 "${namespace[@]}" dbus-run-session -- "$0" "$@"
+    status=$?
+    if [ "$(ps -o stat= -p "$other" | cut -c1)" != S ]; then
+        echo "another Orca of the same user (a stand-in, process $other) did not outlive the test" >&2
+        status=1
+    fi
+    kill "$other" 2>/dev/null
+    wait "$other" 2>/dev/null
+    rm -rf "$own"
+    exit "$status"
 fi
 . "$(dirname "$0")/../testing/XServer.sh"
 . "$(dirname "$0")/../testing/AccessibilityBus.sh"
-command -v orca >/dev/null || { echo "orca is not installed" >&2; exit 1; }
 
 work=$(mktemp -d)
 cleanup() {
     [ -n "${reader:-}" ] && pkill -KILL -P "$reader" 2>/dev/null
     [ -n "${reader:-}" ] && kill "$reader" 2>/dev/null
     [ -n "${app:-}" ] && kill "$app" 2>/dev/null
-    pkill -x speech-dispatcher 2>/dev/null
+    [ -s "$work/speech.pid" ] && kill "$(cat "$work/speech.pid")" 2>/dev/null
     [ -n "${bus:-}" ] && kill "$bus" 2>/dev/null
     stop_x_server
     rm -rf "$work"
@@ -27,10 +52,9 @@ cleanup() {
 trap cleanup EXIT
 start_x_server 1024x768 || exit 1
 unset QT_QPA_PLATFORM QT_LINUX_ACCESSIBILITY_ALWAYS_ON
-# A home of its own: Orca's settings, and speech to a silent sink that never waits for a device.
-export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_RUNTIME_DIR=$work/run
-mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher" "$XDG_RUNTIME_DIR" "$work/orca"
-chmod 700 "$XDG_RUNTIME_DIR"
+# Orca's settings, and speech to a silent sink that never waits for a device, in the session's
+# own home.
+mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher" "$work/orca"
 cat >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" <<'CONF'
 AudioOutputMethod "libao"
 DefaultModule espeak-ng
@@ -40,6 +64,13 @@ echo default_driver=null >"$HOME/.libao"
 
 # The session's accessibility bus, turned off, as on a desktop where no reader runs yet.
 start_accessibility_bus "$work/bus.log" || exit 1
+# The speech server Orca finds in the session's runtime folder, ended by its process id.
+speech-dispatcher -d -t 0 -P "$work/speech.pid" >"$work/speech.log" 2>&1 </dev/null
+for _ in $(seq 100); do
+    [ -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" ] && [ -s "$work/speech.pid" ] && break
+    sleep 0.1
+done
+[ -s "$work/speech.pid" ] || { cat "$work/speech.log" >&2; echo "no speech server" >&2; exit 1; }
 
 "$program" >"$work/program.log" 2>&1 &
 app=$!
@@ -48,58 +79,59 @@ window=$(timeout 30 xdotool search --sync --name '^Tessaloop$' | head -n 1)
 sleep 1
 
 # Orca writes its log line by line only to a terminal; `script` gives it one, and keeps the log.
-script -q -f -e -c "orca --replace -u '$work/orca' --debug-file=/dev/stdout" "$work/orca.log" \
+script -q -f -e -c "orca -u '$work/orca' --debug-file=/dev/stdout" "$work/orca.log" \
     >/dev/null 2>&1 </dev/null &
 reader=$!
 said() {
-    tr -d '\r' <"$work/orca.log" | grep -a 'SPEECH OUTPUT:' |
+    tr -d '\r' <"$work/orca.log" 2>/dev/null | grep -a 'SPEECH OUTPUT:' |
         sed -e "s/^.*SPEECH OUTPUT: '//" -e "s/' *{'established.*$//"
 }
-settle() { # until Orca has had its say: its log stands still for a second and a half
-    local size=-1 still=0
-    for _ in $(seq 150); do
-        local now
-        now=$(stat -c %s "$work/orca.log" 2>/dev/null || echo 0)
-        if [ "$now" = "$size" ]; then
-            still=$((still + 1))
-            [ "$still" -ge 15 ] && return 0
-        else
-            still=0
-            size=$now
-        fi
+# Each key is heard out by what Orca says to it: until that line is said, after the key. The
+# limit is generous for a loaded machine; once one line was missed, the rest are given less, so
+# that a broken session ends in minutes.
+limit=600 # tenths of a second
+mark=0
+hear() {
+    local _
+    for _ in $(seq "$limit"); do
+        said | tail -n "+$((mark + 1))" | grep -qxF -- "$1" && return 0
         sleep 0.1
     done
+    echo "Orca did not say \"$1\" in time" >&2
+    limit=50
+    return 1
 }
-press() { # keys, as a person presses them, one after another, each heard out
-    local key
-    for key in "$@"; do
-        xdotool key "$key"
-        settle
+press() { # KEY WHAT-ORCA-SAYS-TO-IT ...: keys as a person presses them, each heard out
+    while [ "$#" -ge 2 ]; do
+        mark=$(said | wc -l)
+        xdotool key "$1"
+        hear "$2"
+        shift 2
     done
 }
-for _ in $(seq 300); do # Orca starts and listens
-    said | grep -qF 'Screen reader on.' && break
-    sleep 0.1
-done
-settle
+hear 'Screen reader on.' # Orca starts and listens
+mark=$(said | wc -l)
 xdotool windowfocus --sync "$window"
-settle
-press 2                    # the number box
-press Tab                  # Process
-press space                # what Process of 2 came to: 3 lines
-press shift+Tab            # back in the number box: its text, read once
-press ctrl+a BackSpace
-press Tab Return           # Enter presses Process: no lines
-press Tab Tab              # Settings
-press Return               # the keypad opens: Accept Settings
-press shift+Tab shift+Tab  # key 9's letter box
-press KP_Enter             # where am I
-press Tab Tab Return       # the keypad closes: Settings
-press shift+Tab shift+Tab shift+Tab ctrl+a
-xdotool type --delay 150 9999999 # lines beyond the view's room
-settle
-press Tab space            # Process: the error box
-press Return               # dismissed
+hear 'Type your phonenumber text.'
+press 2 '2 '                                      # the number box
+press Tab 'Process push button.'                  # Process
+press space '3 lines'                             # what Process of 2 came to
+press shift+Tab '2 selected.'                     # back in the number box: its text, read once
+press ctrl+a 'left control ' BackSpace 'Selection deleted.'
+press Tab '3 lines.' Return 'No lines'            # Enter presses Process: no lines
+press Tab 'Results text.' Tab 'Settings push button.'
+press Return 'Accept Settings'                    # the keypad opens
+press shift+Tab '  selected.' shift+Tab 'selected.' # key 9's letter box, read whole
+press KP_Enter 'WXYZ selected.'                   # where am I
+press Tab '  selected.' Tab 'Accept Settings push button.'
+press Return 'Settings'                           # the keypad closes
+press shift+Tab 'Results text.' shift+Tab 'No lines.' shift+Tab 'Type your phonenumber text.'
+press ctrl+a 'left control '
+for _ in $(seq 7); do # lines beyond the view's room, typed
+    press 9 '9 '
+done
+press Tab 'No lines.' space 'RichEdit line insertion error.' # Process: the error box
+press Return 'Process push button.'               # dismissed
 said >"$transcript"
 cp "$work/orca.log" "$transcript.log" # Orca's whole account, for when something was not heard
 echo "Orca said:"

@@ -5,10 +5,17 @@
 set -euo pipefail
 . "$(dirname "$0")/../testing/XServer.sh"
 . "$(dirname "$0")/../testing/AccessibilityBus.sh"
+. "$(dirname "$0")/../testing/OwnHome.sh"
 program=$1
 here=$(cd "$(dirname "$0")" && pwd)
 if [ -z "${QUORLEX_IN_SESSION:-}" ]; then
-    QUORLEX_IN_SESSION=1 exec dbus-run-session -- "$0" "$@"
+    # The home is the session's from the start: the bus starts services (dconf) that keep files.
+    own=$(mktemp -d)
+    own_home "$own"
+    status=0
+    QUORLEX_IN_SESSION=1 dbus-run-session -- "$0" "$@" || status=$?
+    rm -rf "$own"
+    exit "$status"
 fi
 
 work=$(mktemp -d)

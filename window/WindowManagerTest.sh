@@ -3,9 +3,11 @@
 # window frame, title bar included, lies inside the screen, as it does at the usual scale.
 set -euo pipefail
 . "$(dirname "$0")/../testing/XServer.sh"
+. "$(dirname "$0")/../testing/OwnHome.sh"
 program=$1
 
 work=$(mktemp -d)
+own_home "$work" # openbox keeps its log and sessions there
 cleanup() {
     [ -n "${app:-}" ] && kill "$app" 2>/dev/null || true
     [ -n "${wm:-}" ] && kill "$wm" 2>/dev/null || true

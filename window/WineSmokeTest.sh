@@ -21,8 +21,9 @@ trap cleanup EXIT
 
 fail() {
     echo "$1" >&2
-    import -window root /tmp/quorlex-wine-failure.png 2>/dev/null &&
-        echo "the screen: /tmp/quorlex-wine-failure.png" >&2
+    # Kept beside the test's other output, in the folder it runs in (the build's).
+    import -window root "$PWD/quorlex-wine-failure.png" 2>/dev/null &&
+        echo "the screen: $PWD/quorlex-wine-failure.png" >&2
     exit 1
 }
 # The middle of a control, in the window's client area, as the form description places it.
