@@ -56,16 +56,19 @@ if(WIN32)
     set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS "!include ${PROJECT_SOURCE_DIR}/cmake/UninstallKeys.nsh")
 else()
     # What Debian's policy asks of every package: the licence, a changelog, a manual page, all
-    # compressed without names or times in them.
+    # compressed without names or times in them. The changelog's and the page's versions are
+    # project()'s.
     set(doc ${CMAKE_INSTALL_DATADIR}/doc/quorlex)
     install(FILES ${PROJECT_SOURCE_DIR}/resources/debian/copyright DESTINATION ${doc})
     set(gzipped ${PROJECT_BINARY_DIR}/gzipped)
     foreach(file resources/debian/changelog resources/Quorlex.1)
         get_filename_component(name ${file} NAME)
+        set(versioned ${PROJECT_BINARY_DIR}/documents/${name})
+        configure_file(${PROJECT_SOURCE_DIR}/${file}.in ${versioned} @ONLY)
         add_custom_command(OUTPUT ${gzipped}/${name}.gz
                            COMMAND ${CMAKE_COMMAND} -E make_directory ${gzipped}
-                           COMMAND gzip -9n -c ${PROJECT_SOURCE_DIR}/${file} > ${gzipped}/${name}.gz
-                           DEPENDS ${PROJECT_SOURCE_DIR}/${file}
+                           COMMAND gzip -9n -c ${versioned} > ${gzipped}/${name}.gz
+                           DEPENDS ${versioned}
                            COMMENT "Compressing ${name}")
         list(APPEND quorlex_gzipped ${gzipped}/${name}.gz)
     endforeach()

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The Windows installer as a user meets it, in a Wine session of its own
-# (testing/WineSession.sh, a fresh prefix): WineInstallerTest.sh INSTALLER i686|x86_64 Unit1.ui.
+# (testing/WineSession.sh, a fresh prefix): WineInstallerTest.sh INSTALLER i686|x86_64 Unit1.ui
+# VERSION.
 # Installs silently, finds the program, its Start menu shortcut and its entry in the list of
 # installed programs, installs again over it, starts the installed program and uses it until it
 # closes, uninstalls silently and finds nothing left.
@@ -8,6 +9,7 @@ set -euo pipefail
 installer=$1
 arch=$2
 form=$3
+version=$4
 [ -n "${DISPLAY:-}" ] && [ -n "${WINEPREFIX:-}" ] ||
     { echo "run it inside testing/WineSession.sh" >&2; exit 1; }
 here=$(dirname "$0")
@@ -28,12 +30,12 @@ for file in Quorlex.exe README.md LICENSE Uninstall.exe; do
 done
 [ -f "$menu/Quorlex.lnk" ] || fail "no Start menu shortcut named Quorlex"
 [ "$(value DisplayName)" = Quorlex ] || fail "the entry is named \"$(value DisplayName)\""
-[ "$(value DisplayVersion)" = 1.0.0.0 ] || fail "the entry's version is \"$(value DisplayVersion)\""
+[ "$(value DisplayVersion)" = "$version" ] || fail "the entry's version is \"$(value DisplayVersion)\""
 [ "$(value Publisher)" = "The Quorlex developers" ] || fail "the entry's publisher is \"$(value Publisher)\""
 case "$(value DisplayIcon)" in *'\Quorlex.exe') ;; *) fail "the entry's icon is \"$(value DisplayIcon)\"" ;; esac
 size=$(value EstimatedSize)
 [ -n "$size" ] && [ $((size)) -gt 100 ] || fail "the entry's size is \"$size\""
-echo "installed into $folder/Quorlex, a Start menu shortcut, listed as Quorlex 1.0.0.0 ($((size)) KiB)"
+echo "installed into $folder/Quorlex, a Start menu shortcut, listed as Quorlex $version ($((size)) KiB)"
 
 timeout 120 wine "$installer" /S </dev/null || fail "installing over the installed copy failed"
 [ -f "$installed/Quorlex.exe" ] || fail "installing again lost the program"

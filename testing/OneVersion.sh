@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# The version is written once, in project(): bumped there in a scratch copy of the sources, it is
+# what every record configured from them carries, and no other file of the sources names the
+# version it had.
+#   OneVersion.sh SOURCE RECORD... -- CMAKE-ARGUMENT...
+# RECORD: a file of the scratch build, such as documents/changelog.
+set -euo pipefail
+source=$1
+shift
+records=()
+while [ "$1" != -- ]; do
+    records+=("$1")
+    shift
+done
+shift
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+current=$(sed -n 's/^project(Quorlex VERSION \([0-9.]*\).*/\1/p' "$source/CMakeLists.txt")
+[ -n "$current" ] || { echo "no version in project()" >&2; exit 1; }
+bumped=9.8.7.6
+
+mkdir "$work/source"
+if git -C "$source" rev-parse --show-toplevel >/dev/null 2>&1; then
+    (cd "$source" && git ls-files -z | xargs -0 cp --parents -t "$work/source")
+else
+    tar -C "$source" --exclude=./build -cf - . | tar -C "$work/source" -xf -
+fi
+status=0
+# Named once: grep prints whatever else names it (this test's own kind of reading aside).
+if (cd "$work/source" && grep -rlF -- "$current" . | grep -vxE './(CMakeLists.txt|README.md)'); then
+    echo "the files above name the version $current; project() alone should" >&2
+    status=1
+fi
+sed -i "s/^project(Quorlex VERSION $current/project(Quorlex VERSION $bumped/" \
+    "$work/source/CMakeLists.txt"
+cmake -S "$work/source" -B "$work/build" -DBUILD_TESTING=OFF -DQUORLEX_BUILD_BENCHMARKS=OFF \
+    "$@" >"$work/configure.log" 2>&1 || { cat "$work/configure.log" >&2; exit 1; }
+for record in "${records[@]}"; do
+    if [ ! -f "$work/build/$record" ]; then
+        echo "$record: not made" >&2
+        status=1
+    elif ! grep -qF "$bumped" "$work/build/$record" || grep -qF "$current" "$work/build/$record"; then
+        echo "$record does not carry the version $bumped alone:" >&2
+        grep -nE "$bumped|$current" "$work/build/$record" >&2 || true
+        status=1
+    else
+        echo "$record: $bumped"
+    fi
+done
+exit "$status"
