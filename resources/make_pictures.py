@@ -113,7 +113,8 @@ def icon():
     return pixels
 
 
-def write_ico(pixels, path):
+def ico_16_colours(pixels):
+    """The program's own picture, as it always was: 32 x 32 in the sixteen colours, with its mask."""
     size = len(pixels)
     xor_rows = b""
     and_rows = b""
@@ -130,10 +131,44 @@ def write_ico(pixels, path):
     header = struct.pack("<IiiHHIIiiII", 40, size, size * 2, 1, 4, 0,
                          len(xor_rows) + len(and_rows), 0, 0, 16, 0)
     palette = b"".join(bytes((b, g, r, 0)) for r, g, b in PALETTE)
-    image = header + palette + xor_rows + and_rows
-    directory = struct.pack("<HHH", 0, 1, 1)
-    directory += struct.pack("<BBBBHHII", size, size, 16, 0, 1, 4, len(image), 6 + 16)
-    path.write_bytes(directory + image)
+    return header + palette + xor_rows + and_rows
+
+
+def ico_true_colour(rows):
+    """The design at another size, 32 bits a pixel with its alpha, as Windows draws it best."""
+    size = len(rows)
+    pixels = b"".join(bytes((b, g, r, a)) for row in reversed(rows) for r, g, b, a in row)
+    stride = (size + 31) // 32 * 4  # the mask's rows, in whole 32-bit words
+    mask = b""
+    for row in reversed(rows):
+        bits = 0
+        for _, _, _, a in row:
+            bits = (bits << 1) | (1 if a == 0 else 0)
+        mask += (bits << (stride * 8 - size)).to_bytes(stride, "big")
+    header = struct.pack("<IiiHHIIiiII", 40, size, size * 2, 1, 32, 0, len(pixels) + len(mask),
+                         0, 0, 0, 0)
+    return header + pixels + mask
+
+
+# The sizes Windows asks an icon for (Explorer's views, the task bar, screens at up to 200 %),
+# besides the program's own 32 x 32 picture in sixteen colours; 256 is stored as a PNG.
+ICO_SIZES = (16, 24, 48, 256)
+
+
+def write_ico(pixels, path):
+    # (width, colours, bits a pixel, image); a width of 256 is written as 0.
+    images = [(32, 16, 4, ico_16_colours(pixels))]
+    for size in ICO_SIZES:
+        rows = icon_rgba(pixels, size)
+        image = png_rgba(rows) if size == 256 else ico_true_colour(rows)
+        images.append((size, 0, 32, image))
+    directory = struct.pack("<HHH", 0, 1, len(images))
+    offset = 6 + 16 * len(images)
+    for size, colours, bits, image in images:
+        directory += struct.pack("<BBBBHHII", size % 256, size % 256, colours, 0, 1, bits,
+                                 len(image), offset)
+        offset += len(image)
+    path.write_bytes(directory + b"".join(image for *_, image in images))
 
 
 def write_png(pixels, path):
@@ -186,7 +221,7 @@ def icon_rgba(pixels, size):
     return out
 
 
-def write_png_rgba(rows, path):
+def png_rgba(rows):
     raw = b"".join(b"\0" + bytes(c for pixel in row for c in pixel) for row in rows)
 
     def chunk(kind, data):
@@ -198,7 +233,11 @@ def write_png_rgba(rows, path):
     png += chunk(b"IHDR", struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0))
     png += chunk(b"IDAT", zlib.compress(raw, 9))
     png += chunk(b"IEND", b"")
-    path.write_bytes(png)
+    return png
+
+
+def write_png_rgba(rows, path):
+    path.write_bytes(png_rgba(rows))
 
 
 def write_svg(pixels, path):
