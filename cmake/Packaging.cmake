@@ -25,34 +25,56 @@ read from or written to disk.")
 
 if(WIN32)
     # For each architecture, an installer and a ZIP of the program and its two documents, the
-    # portable download: Quorlex-VERSION-ARCH.exe and .zip.
+    # portable download: Quorlex-VERSION-ARCH.exe and .zip. The documents are a user's, as
+    # text files that open on a double-click.
     set(CPACK_PACKAGE_FILE_NAME "Quorlex-${PROJECT_VERSION}-${QUORLEX_MINGW_ARCH}")
     set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
-    install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION .)
+    install(FILES ${PROJECT_SOURCE_DIR}/resources/windows/README.txt DESTINATION .)
+    install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
 
-    # The installer: into Program Files (the 64-bit folder for the 64-bit program), a Start
+    # The installer: into Program Files (the 64-bit folder for the 64-bit program), one Start
     # menu shortcut, an entry in the list of installed programs, an uninstaller that leaves
-    # nothing behind. It runs silently with /S, and installs over an earlier copy as it stands.
+    # nothing behind. It runs silently with /S. An upgrade goes where the earlier copy is. The
+    # two architectures install side by side, each with its own folder, shortcut and entry:
+    # they are two programs, and removing one leaves the other whole.
+    if(QUORLEX_MINGW_ARCH STREQUAL "x86_64")
+        set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
+        set(name "Quorlex (64-bit)")
+    else()
+        set(name Quorlex)
+    endif()
     set(CPACK_PACKAGE_INSTALL_DIRECTORY Quorlex)
-    set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Quorlex)
-    set(CPACK_PACKAGE_EXECUTABLES Quorlex Quorlex) # the shortcut: Quorlex.exe, named Quorlex
-    set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
-    set(CPACK_NSIS_PACKAGE_NAME Quorlex)
-    set(CPACK_NSIS_DISPLAY_NAME Quorlex)
+    set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY ${name})
+    set(CPACK_NSIS_PACKAGE_NAME ${name})
+    set(CPACK_NSIS_DISPLAY_NAME ${name})
     set(CPACK_NSIS_INSTALLED_ICON_NAME Quorlex.exe)
     set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/resources/Quorlex.ico)
     set(CPACK_NSIS_MUI_UNIICON ${PROJECT_SOURCE_DIR}/resources/Quorlex.ico)
     set(CPACK_NSIS_URL_INFO_ABOUT "https://www.example.com/quorlex/")
     set(CPACK_NSIS_CONTACT "quorlex@example.com")
-    if(QUORLEX_MINGW_ARCH STREQUAL "x86_64")
-        set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
-    endif()
-    # The size the list of installed programs shows (a path without spaces: CPack passes the
-    # command on unquoted).
-    set(CPACK_NSIS_DEFINES "!include FileFunc.nsh")
-    # The files' own times stay out of the installer, which is then the same from any build.
-    set(CPACK_NSIS_EXTRA_PREINSTALL_COMMANDS "SetDateSave off")
-    set(CPACK_NSIS_EXTRA_INSTALL_COMMANDS "!include ${PROJECT_SOURCE_DIR}/cmake/EstimatedSize.nsh")
+    set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
+    set(CPACK_NSIS_MUI_FINISHPAGE_RUN Quorlex.exe)
+    # The earlier copy's folder, from the key the installer keeps; a version record of its own
+    # (a path without spaces for the includes: CPack passes the command on unquoted).
+    # NSIS strings in single quotes: CPack's configuration would split double-quoted ones.
+    string(JOIN "\n" CPACK_NSIS_DEFINES
+           "!include FileFunc.nsh"
+           "!include x64.nsh"
+           "!define QUORLEX_ARCH ${QUORLEX_MINGW_ARCH}"
+           "!define QUORLEX_VERSION ${PROJECT_VERSION}"
+           "!define QUORLEX_KEY '${name}'"
+           "!define QUORLEX_SHORTCUT '${name}'"
+           "InstallDirRegKey HKLM 'Software\\${CPACK_PACKAGE_VENDOR}\\${name}' ''"
+           "VIProductVersion ${PROJECT_VERSION}"
+           "VIFileVersion ${PROJECT_VERSION}"
+           "VIAddVersionKey /LANG=1033 ProductName 'Quorlex'"
+           "VIAddVersionKey /LANG=1033 ProductVersion '${PROJECT_VERSION}'"
+           "VIAddVersionKey /LANG=1033 FileVersion '${PROJECT_VERSION}'"
+           "VIAddVersionKey /LANG=1033 FileDescription '${name} Setup'"
+           "VIAddVersionKey /LANG=1033 CompanyName '${CPACK_PACKAGE_VENDOR}'"
+           "VIAddVersionKey /LANG=1033 LegalCopyright 'Copyright (c) 2026 ${CPACK_PACKAGE_VENDOR}'")
+    set(CPACK_NSIS_EXTRA_PREINSTALL_COMMANDS "!include ${PROJECT_SOURCE_DIR}/cmake/BeforeInstall.nsh")
+    set(CPACK_NSIS_EXTRA_INSTALL_COMMANDS "!include ${PROJECT_SOURCE_DIR}/cmake/UninstallEntry.nsh")
     set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS "!include ${PROJECT_SOURCE_DIR}/cmake/UninstallKeys.nsh")
 else()
     # What Debian's policy asks of every package: the licence, a changelog, a manual page, all

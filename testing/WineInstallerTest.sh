@@ -1,53 +1,109 @@
 #!/usr/bin/env bash
 # The Windows installer as a user meets it, in a Wine session of its own
-# (testing/WineSession.sh, a fresh prefix): WineInstallerTest.sh INSTALLER i686|x86_64 Unit1.ui
-# VERSION.
-# Installs silently, finds the program, its Start menu shortcut and its entry in the list of
-# installed programs, installs again over it, starts the installed program and uses it until it
-# closes, uninstalls silently and finds nothing left.
+# (testing/WineSession.sh, a fresh prefix):
+#   WineInstallerTest.sh INSTALLER i686|x86_64 Unit1.ui VERSION [OTHER-ARCHITECTURE'S-INSTALLER]
+# Installs silently into a folder of the user's choice, finds the program, its one Start menu
+# shortcut and its entry in the list of installed programs, upgrades without /D into the same
+# folder, refuses to change anything while Quorlex runs (install and uninstall alike), starts
+# the installed program and uses it until it closes, and uninstalls, finding nothing left. With
+# the other architecture's installer, both are installed side by side first, each with its own
+# entry, and the other one's uninstall leaves this one whole.
 set -euo pipefail
 installer=$1
 arch=$2
 form=$3
 version=$4
+other=${5:-}
 [ -n "${DISPLAY:-}" ] && [ -n "${WINEPREFIX:-}" ] ||
     { echo "run it inside testing/WineSession.sh" >&2; exit 1; }
 here=$(dirname "$0")
 
 fail() { echo "$1" >&2; exit 1; }
-# The prefix is 64-bit: a 32-bit program goes to the 32-bit folder, and the installer, itself a
-# 32-bit program, writes to the 32-bit view of the registry.
-if [ "$arch" = x86_64 ]; then folder="Program Files"; else folder="Program Files (x86)"; fi
-installed="$WINEPREFIX/drive_c/$folder/Quorlex"
-menu="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Quorlex"
-entry='HKLM\Software\Wow6432Node\Microsoft\Windows\CurrentVersion\Uninstall\Quorlex'
+if [ "$arch" = x86_64 ]; then name="Quorlex (64-bit)"; else name=Quorlex; fi
+chosen='C:\Tools\Quorlex'
+installed="$WINEPREFIX/drive_c/Tools/Quorlex"
+programs="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs"
+# The installers are 32-bit programs: their keys are in the registry's 32-bit view.
+uninstall='HKLM\Software\Wow6432Node\Microsoft\Windows\CurrentVersion\Uninstall'
+entry="$uninstall\\$name"
 vendor='HKLM\Software\Wow6432Node\The Quorlex developers'
-value() { wine reg query "$entry" /v "$1" 2>/dev/null </dev/null | tr -d '\r' | awk -v name="$1" '$1 == name {$1 = ""; $2 = ""; sub(/^ +/, ""); print}'; }
+query() { wine reg query "$1" /v "$2" 2>/dev/null </dev/null | tr -d '\r'; }
+value() { query "$entry" "$1" | awk -v name="$1" '$1 == name {$1 = ""; $2 = ""; sub(/^ +/, ""); print}'; }
+type_of() { query "$entry" "$1" | awk -v name="$1" '$1 == name {print $2}'; }
+run() { timeout 120 wine "$@" </dev/null; }
 
-timeout 120 wine "$installer" /S </dev/null || fail "the silent install failed"
-for file in Quorlex.exe README.md LICENSE Uninstall.exe; do
-    [ -f "$installed/$file" ] || fail "not installed: $folder/Quorlex/$file"
+run "$installer" /S "/D=$chosen" || fail "the silent install into $chosen failed"
+for file in Quorlex.exe README.txt LICENSE.txt Uninstall.exe; do
+    [ -f "$installed/$file" ] || fail "not installed: $chosen\\$file"
 done
-[ -f "$menu/Quorlex.lnk" ] || fail "no Start menu shortcut named Quorlex"
-[ "$(value DisplayName)" = Quorlex ] || fail "the entry is named \"$(value DisplayName)\""
+[ -f "$programs/$name.lnk" ] || fail "no Start menu shortcut named $name"
+[ ! -e "$programs/Quorlex/Uninstall.lnk" ] && [ ! -e "$programs/$name/Uninstall.lnk" ] ||
+    fail "a Start menu shortcut to the uninstaller"
+[ "$(value DisplayName)" = "$name" ] || fail "the entry is named \"$(value DisplayName)\""
 [ "$(value DisplayVersion)" = "$version" ] || fail "the entry's version is \"$(value DisplayVersion)\""
 [ "$(value Publisher)" = "The Quorlex developers" ] || fail "the entry's publisher is \"$(value Publisher)\""
+[ "$(value InstallLocation)" = "$chosen" ] || fail "the entry's folder is \"$(value InstallLocation)\""
+[ "$(value QuietUninstallString)" = "\"$chosen\\Uninstall.exe\" /S" ] ||
+    fail "the entry's silent uninstall is \"$(value QuietUninstallString)\""
+for flag in NoModify NoRepair; do
+    [ "$(type_of $flag)" = REG_DWORD ] && [ $(($(value $flag))) -eq 1 ] ||
+        fail "the entry's $flag is $(type_of $flag) \"$(value $flag)\", not the DWORD 1"
+done
 case "$(value DisplayIcon)" in *'\Quorlex.exe') ;; *) fail "the entry's icon is \"$(value DisplayIcon)\"" ;; esac
 size=$(value EstimatedSize)
 [ -n "$size" ] && [ $((size)) -gt 100 ] || fail "the entry's size is \"$size\""
-echo "installed into $folder/Quorlex, a Start menu shortcut, listed as Quorlex $version ($((size)) KiB)"
+echo "installed into $chosen, one Start menu shortcut, listed as $name $version ($((size)) KiB)"
 
-timeout 120 wine "$installer" /S </dev/null || fail "installing over the installed copy failed"
-[ -f "$installed/Quorlex.exe" ] || fail "installing again lost the program"
-echo "installed again over it, without a question"
+run "$installer" /S || fail "the upgrade failed"
+[ -f "$installed/Quorlex.exe" ] || fail "the upgrade lost the program"
+for folder in "Program Files" "Program Files (x86)"; do
+    [ ! -e "$WINEPREFIX/drive_c/$folder/Quorlex" ] || fail "the upgrade went to $folder, not $chosen"
+done
+echo "upgraded in place, in $chosen"
+
+# While Quorlex runs, neither the installer nor the uninstaller changes anything: silent, they
+# end with a status other than 0. (The uninstaller runs in place, _?=, to give its status.)
+wine "$installed/Quorlex.exe" </dev/null >/dev/null 2>&1 &
+running=$!
+timeout 30 xdotool search --sync --name '^Tessaloop$' >/dev/null || fail "the installed Quorlex showed no window"
+before=$(sha256sum "$installed/Quorlex.exe")
+status=0
+run "$installer" /S || status=$?
+[ "$status" -ne 0 ] || fail "a silent install while Quorlex runs said it succeeded"
+status=0
+run "$installed/Uninstall.exe" /S "_?=$chosen" || status=$?
+[ "$status" -ne 0 ] || fail "a silent uninstall while Quorlex runs said it succeeded"
+[ "$(sha256sum "$installed/Quorlex.exe")" = "$before" ] || fail "the program changed while it ran"
+[ "$(value DisplayName)" = "$name" ] || fail "the entry went while Quorlex ran"
+kill "$running" 2>/dev/null
+wait "$running" 2>/dev/null || true
+for _ in $(seq 100); do
+    xdotool search --name '^Tessaloop$' >/dev/null 2>&1 || break
+    sleep 0.1
+done
+echo "while Quorlex ran: install and uninstall ended with a status of their own and changed nothing"
+
+if [ -n "$other" ]; then
+    run "$other" /S || fail "the other architecture's install failed"
+    wine reg query "$uninstall" </dev/null 2>/dev/null | tr -d '\r' | grep -c '\\Quorlex' |
+        grep -qx 2 || fail "two architectures installed, but not two entries"
+    theirs=$(wine reg query "$uninstall" </dev/null 2>/dev/null | tr -d '\r' | grep '\\Quorlex' |
+        grep -vF "\\$name" | sed 's/.*\\//')
+    folder=$(query "$uninstall\\$theirs" InstallLocation | awk '$1 == "InstallLocation" {$1 = ""; $2 = ""; sub(/^ +/, ""); print}')
+    run "$(winepath -u "$folder\\Uninstall.exe")" /S "_?=$folder" || fail "the other architecture's uninstall failed"
+    [ -f "$installed/Quorlex.exe" ] && [ "$(value DisplayName)" = "$name" ] ||
+        fail "uninstalling $theirs took $name with it"
+    rm -rf "$(winepath -u "$folder")" # what _?= leaves: the uninstaller itself
+    echo "side by side with $theirs, each with its own entry; removing it left $name whole"
+fi
 
 "$here/../window/WineSmokeTest.sh" "$installed/Quorlex.exe" "$form"
 
 # The uninstaller hands its work to a copy of itself and returns at once; that copy removes the
-# folder, the shortcuts and the entry in its own time.
-timeout 120 wine "$installed/Uninstall.exe" /S </dev/null || fail "the silent uninstall failed"
+# folder, the shortcut and the entry in its own time.
+run "$installed/Uninstall.exe" /S || fail "the silent uninstall failed"
 left() {
-    [ -e "$installed" ] || [ -e "$menu" ] ||
+    [ -e "$installed" ] || [ -e "$programs/$name.lnk" ] ||
         wine reg query "$entry" >/dev/null 2>&1 </dev/null ||
         wine reg query "$vendor" >/dev/null 2>&1 </dev/null
 }
@@ -56,7 +112,7 @@ for _ in $(seq 300); do
     sleep 0.2
 done
 [ ! -e "$installed" ] || fail "left behind: $(cd "$installed" && ls -A | tr '\n' ' ')"
-[ ! -e "$menu" ] || fail "left behind: the Start menu folder"
+[ ! -e "$programs/$name.lnk" ] || fail "left behind: the Start menu shortcut"
 wine reg query "$entry" >/dev/null 2>&1 </dev/null && fail "left behind: the uninstall entry"
 wine reg query "$vendor" >/dev/null 2>&1 </dev/null && fail "left behind: $vendor"
-echo "uninstalled: no file, folder, shortcut or registry key left"
+echo "uninstalled: no file, shortcut or registry key left"
