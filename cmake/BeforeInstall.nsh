@@ -1,7 +1,6 @@
 ; Before any file is written: the 64-bit program needs 64-bit Windows, and a running Quorlex
-; would keep its program file, so it is closed first. A silent install that cannot go on ends
-; with a status of its own and changes nothing: the folder CPack has just made goes again if
-; it is empty.
+; is closed first. A silent install that cannot go on ends with a status of its own and changes
+; nothing: the folder CPack has just made goes again if it is empty.
 SetDateSave off ; the files' own times stay out of the installer, the same from any build
 !if "${QUORLEX_ARCH}" == "x86_64"
     ${IfNot} ${RunningX64}
@@ -12,12 +11,4 @@ SetDateSave off ; the files' own times stay out of the installer, the same from 
         Quit
     ${EndIf}
 !endif
-quorlex_running:
-FindWindow $0 "QuorlexForm"
-StrCmp $0 0 quorlex_closed
-MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "Quorlex is running. Close it, then choose Retry." /SD IDCANCEL IDRETRY quorlex_running
-SetErrorLevel 4
-SetOutPath $TEMP
-RMDir $INSTDIR
-Quit
-quorlex_closed:
+!include "${__FILEDIR__}/CloseRunning.nsh"
