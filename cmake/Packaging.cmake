@@ -53,6 +53,7 @@ if(WIN32)
     set(CPACK_NSIS_URL_INFO_ABOUT "https://www.example.com/quorlex/")
     set(CPACK_NSIS_CONTACT "quorlex@example.com")
     set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
+    set(CPACK_NSIS_EXECUTABLES_DIRECTORY .) # where the finish page runs it from: not bin
     set(CPACK_NSIS_MUI_FINISHPAGE_RUN Quorlex.exe)
     # The earlier copy's folder, from the key the installer keeps; a version record of its own
     # (a path without spaces for the includes: CPack passes the command on unquoted).

@@ -75,13 +75,69 @@ run "$installed/Uninstall.exe" /S "_?=$chosen" || status=$?
 [ "$status" -ne 0 ] || fail "a silent uninstall while Quorlex runs said it succeeded"
 [ "$(sha256sum "$installed/Quorlex.exe")" = "$before" ] || fail "the program changed while it ran"
 [ "$(value DisplayName)" = "$name" ] || fail "the entry went while Quorlex ran"
-kill "$running" 2>/dev/null
-wait "$running" 2>/dev/null || true
+echo "while Quorlex ran: install and uninstall ended with a status of their own and changed nothing"
+
+# Interactive, the installer asks to close Quorlex: a box over the wizard (a second window of
+# its caption), reached with Enter through the pages (welcome, licence, folder, Start menu).
+closed() {
+    for _ in $(seq 100); do
+        xdotool search --name '^Tessaloop$' >/dev/null 2>&1 || return 0
+        sleep 0.1
+    done
+    return 1
+}
+# The wizard's caption ends in a space, the box's does not; parentheses are the name's own.
+caption="^$(sed 's/[()]/\\&/g' <<<"$name") Setup ?\$"
+windows() { xdotool search --name "$caption" 2>/dev/null | wc -l || true; }
+press() { # Enter in the first or last window of the installer's caption
+    local window
+    window=$(xdotool search --name "$caption" 2>/dev/null | "$1" -n 1 || true)
+    [ -n "$window" ] && xdotool windowfocus --sync "$window" key Return 2>/dev/null || true
+}
+wine "$installer" </dev/null >/dev/null 2>&1 &
+setup=$!
 for _ in $(seq 100); do
-    xdotool search --name '^Tessaloop$' >/dev/null 2>&1 || break
+    [ "$(windows)" -ge 1 ] && break
     sleep 0.1
 done
-echo "while Quorlex ran: install and uninstall ended with a status of their own and changed nothing"
+for _ in $(seq 8); do
+    [ "$(windows)" -ge 2 ] && break
+    press head
+    for _ in $(seq 30); do
+        [ "$(windows)" -ge 2 ] && break
+        sleep 0.1
+    done
+done
+[ "$(windows)" -ge 2 ] || fail "the interactive installer asked nothing while Quorlex ran"
+kill "$running" 2>/dev/null
+wait "$running" 2>/dev/null || true
+closed || fail "Quorlex did not close"
+# Retry, once it is closed: the install goes on to the finish page, whose Run Quorlex is ticked,
+# so Finish starts the program.
+for _ in $(seq 10); do # Enter in the box (whichever of the two windows it is): Retry
+    [ "$(windows)" -le 1 ] && break
+    press tail
+    sleep 1
+    [ "$(windows)" -le 1 ] && break
+    press head
+    sleep 1
+done
+[ "$(windows)" -le 1 ] || fail "the box stayed after Retry"
+for _ in $(seq 15); do # Finish, once the files are copied and the finish page shows
+    press head
+    timeout 2 xdotool search --sync --name '^Tessaloop$' >/dev/null 2>&1 && break
+done
+xdotool search --name '^Tessaloop$' >/dev/null 2>&1 ||
+    fail "Finish, with Run Quorlex ticked, started no Quorlex"
+wait "$setup" || fail "the interactive install ended with status $?"
+for _ in $(seq 10); do # Alt+F4, as a person closes it, until it has
+    started=$(xdotool search --name '^Tessaloop$' 2>/dev/null | head -n 1 || true)
+    [ -n "$started" ] || break
+    xdotool windowfocus --sync "$started" key alt+F4 2>/dev/null || true
+    sleep 1
+done
+closed || fail "the Quorlex that Finish started did not close"
+echo "interactive, while Quorlex ran: asked to close it, went on once it was, and Finish ran it"
 
 if [ -n "$other" ]; then
     run "$other" /S || fail "the other architecture's install failed"

@@ -16,7 +16,7 @@ if [ -z "$WINEPREFIX" ]; then
     mkdir -p "$WINEPREFIX"
     fresh=1
 fi
-export WINEPREFIX WINEDEBUG=${WINEDEBUG:--all} WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
+export WINEPREFIX WINEDEBUG=${WINEDEBUG:--all} WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=;winemenubuilder.exe=d}
 
 cleanup() {
     wineserver -k 2>/dev/null
