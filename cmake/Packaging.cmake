@@ -57,7 +57,8 @@ if(WIN32)
     set(CPACK_NSIS_MUI_FINISHPAGE_RUN Quorlex.exe)
     # The earlier copy's folder, from the key the installer keeps; a version record of its own
     # (a path without spaces for the includes: CPack passes the command on unquoted).
-    # NSIS strings in single quotes: CPack's configuration would split double-quoted ones.
+    # NSIS strings in single quotes: CPack's configuration would split double-quoted ones. It
+    # reads its backslashes as escapes too, so a path's are doubled twice.
     string(JOIN "\n" CPACK_NSIS_DEFINES
            "!include FileFunc.nsh"
            "!include x64.nsh"
@@ -65,7 +66,7 @@ if(WIN32)
            "!define QUORLEX_VERSION ${PROJECT_VERSION}"
            "!define QUORLEX_KEY '${name}'"
            "!define QUORLEX_SHORTCUT '${name}'"
-           "InstallDirRegKey HKLM 'Software\\${CPACK_PACKAGE_VENDOR}\\${name}' ''"
+           "InstallDirRegKey HKLM 'Software\\\\${CPACK_PACKAGE_VENDOR}\\\\${name}' ''"
            "VIProductVersion ${PROJECT_VERSION}"
            "VIFileVersion ${PROJECT_VERSION}"
            "VIAddVersionKey /LANG=1033 ProductName 'Quorlex'"
