@@ -25,7 +25,13 @@ check() { # what the environment lacks, expected words, then the environment
 }
 
 if [ "${program[0]}" = wine ]; then
-    check "no DISPLAY" "Quorlex: cannot create the window" -u DISPLAY
+    # In a Wine server of its own, on a linked copy of the session's prefix: run in the session's
+    # server on a loaded machine, a program that could reach no display left that server unable
+    # to make a window for any test after it.
+    cp -al "${WINEPREFIX:?this test runs in a Wine session}" "$work/prefix"
+    check "no DISPLAY" "Quorlex: cannot create the window" -u DISPLAY WINEPREFIX="$work/prefix"
+    WINEPREFIX="$work/prefix" wineserver -k
+    WINEPREFIX="$work/prefix" wineserver -w
     exit 0
 fi
 check "no DISPLAY" "DISPLAY is not set" -u DISPLAY
