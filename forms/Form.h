@@ -14,9 +14,11 @@ namespace forms {
 // back end defines it, and the build makes one from each description.
 struct TFormDescription;
 
-// A fixed-size top-level window with the frame of a dialog, measured as its outer width: the
-// client area plus the frame. It is centred in the available area when it first shows, never
-// left of or above it (forms/Geometry.h). It makes and owns every control its description holds.
+// A fixed-size top-level window with the frame of a dialog. Its width is set and read as the
+// outer width, the client area plus the frame: the frame Windows draws, or on Qt a fixed width
+// for the frame a window manager draws (which cannot be measured before the window shows). It
+// is centred in the available area when it first shows, never left of or above it
+// (forms/Geometry.h). It makes and owns every control its description holds.
 class TForm {
 public:
     explicit TForm(const TFormDescription& description);

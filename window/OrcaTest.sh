@@ -13,6 +13,15 @@ transcript=$2
 . "$(dirname "$0")/../testing/OwnHome.sh"
 if [ -z "${QUORLEX_IN_SESSION:-}" ]; then
     command -v orca >/dev/null || { echo "orca is not installed" >&2; exit 1; }
+    # The window works round faults of one Orca; on another, each workaround is checked again.
+    workarounds="$(dirname "$0")/../forms/qt/Workarounds.h"
+    checked=$(sed -n 's/^inline constexpr int OrcaMajor = \([0-9]*\);$/\1/p' "$workarounds")
+    running=$(orca --version | sed -n 's/^\([0-9]*\)\..*/\1/p')
+    if [ -z "$checked" ] || [ "$running" != "$checked" ]; then
+        echo "Orca $running: the workarounds in $workarounds were checked on Orca $checked;" \
+            "check each again, then move its numbers on" >&2
+        exit 1
+    fi
     namespace=(unshare --pid --fork --kill-child --mount-proc)
     if ! "${namespace[@]}" true 2>/dev/null; then # not root: in a user namespace of its own
         namespace=(unshare --user --map-root-user --pid --fork --kill-child --mount-proc)

@@ -15,7 +15,8 @@ void SendPropertyChange(QWidget& widget, const char* property, const QString& va
 
 // While it lives, the toolkit tells assistive technology nothing: around a change whose event
 // Qt 6.4 would send wrongly (a name or description), which SendPropertyChange then sends right.
-// Orca 43 can stop answering after the wrong one.
+// Orca 43 can stop answering after the wrong one. The versions both were checked on:
+// forms/qt/Workarounds.h.
 class TQuietAccessibility {
 public:
     TQuietAccessibility();

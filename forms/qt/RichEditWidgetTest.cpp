@@ -36,11 +36,13 @@ TEST(RichEditWidget, AFullViewTakesNothingFromKeysWithModifiers) {
     QTest::sendKeyEvent(QTest::Click, &view, Qt::Key_unknown, QStringLiteral("\u200E"),
                         Qt::NoModifier);
     EXPECT_EQ(view.Text(), "abcde");
-    // Undo and redo of what was typed before keep to it too.
+    // Undoing the cut that made an insertion fit brings none of it back, nor does redoing it.
     view.setPlainText("abc");
     view.moveCursor(QTextCursor::End);
-    QTest::keyClicks(&view, "de");
+    view.insertPlainText("defghij");
+    EXPECT_EQ(view.Text(), "abcde");
     view.undo();
+    EXPECT_LE(view.Size(), 6U);
     view.redo();
     EXPECT_LE(view.Size(), 6U);
 }

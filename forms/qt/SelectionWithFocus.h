@@ -10,7 +10,8 @@ namespace forms::qt {
 // assistive technology where the focus went. A screen reader would read the selection, then the
 // box with its selection again, and say "unselected" on the way out. Here the box's own focus
 // handling tells it nothing of selection or caret: the reader learns both with the focus.
-// Installed before any other filter on the box, so that it runs after them.
+// Installed before any other filter on the box, so that it runs after them. The versions it
+// was checked on: forms/qt/Workarounds.h.
 class TSelectionWithFocus final : public QObject {
 public:
     explicit TSelectionWithFocus(QLineEdit& edit);

@@ -4,18 +4,12 @@
 
 namespace forms::qt {
 
-void AppendUnicode(QString& out, std::string_view text) {
-    const qsizetype start = out.size();
-    out.resize(start + static_cast<qsizetype>(text.size()));
-    QChar* const target = out.data() + start;
+QString ToUnicode(std::string_view text) {
+    QString out(static_cast<qsizetype>(text.size()), Qt::Uninitialized);
+    QChar* const target = out.data();
     for (std::size_t i = 0; i < text.size(); ++i) {
         target[i] = QChar(Utf16Of(text[i]));
     }
-}
-
-QString ToUnicode(std::string_view text) {
-    QString out;
-    AppendUnicode(out, text);
     return out;
 }
 

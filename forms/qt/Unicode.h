@@ -11,9 +11,6 @@ namespace forms::qt {
 
 [[nodiscard]] QString ToUnicode(std::string_view text);
 
-// Appends without a temporary, for text that arrives a line at a time.
-void AppendUnicode(QString& out, std::string_view text);
-
 [[nodiscard]] std::string FromUnicode(QStringView text);
 
 } // namespace forms::qt

@@ -146,13 +146,6 @@ void TRichEditControl::AskFlush() {
     PostMessageW(Handle(), FlushMessage, 0, 0);
 }
 
-void TRichEditControl::FlushAll() {
-    MSG message;
-    while (PeekMessageW(&message, nullptr, FlushMessage, FlushMessage, PM_REMOVE)) {
-        DispatchMessageW(&message);
-    }
-}
-
 void TRichEditControl::Command(WORD code) {
     if (code == EN_CHANGE && !editing_) {
         EditedByOthers();

@@ -33,9 +33,6 @@ public:
     void AskFlush() override;
     void Command(WORD code) override;
 
-    // Hands every flush still due to the views now.
-    static void FlushAll();
-
     // What text dragged onto the view is dropped on.
     [[nodiscard]] IDropTarget& DropTarget() const noexcept { return *drop_; }
 

@@ -32,13 +32,29 @@ void PressHolding(TControl& control, int modifier, WPARAM key) {
     SetKeyboardState(keys);
 }
 
-TEST(RichEditControl, TheControlsOwnLimitLeavesOutTheLastLinesBreak) {
+// Typing goes on to the capacity, far past the control's own limit of 32,767 characters, and
+// stops there, the last line's break counted; a long text makes the control again, which keeps
+// the limit.
+TEST(RichEditControl, TypingGoesOnToTheCapacityPastTheControlsOwnLimit) {
     TForm form(ContractForm);
     auto& view = form.Find<TRichEdit>("View");
     for (const std::size_t capacity : {std::size_t{65'536}, std::size_t{10}}) {
+        SCOPED_TRACE(capacity);
         view.SetCapacity(capacity);
-        EXPECT_EQ(SendMessageW(win32::HandleOf(view), EM_GETLIMITTEXT, 0, 0),
-                  static_cast<LRESULT>(capacity - 1));
+        std::u16string before(capacity - 2, u'a');
+        for (std::size_t i = 7; i < before.size(); i += 8) {
+            before[i] = u'\r'; // short lines, which the control lays out quickly
+        }
+        view.ReplaceText(before);
+        HWND control = win32::HandleOf(view);
+        SendMessageW(control, EM_SETSEL, static_cast<WPARAM>(before.size()),
+                     static_cast<LPARAM>(before.size()));
+        for (const wchar_t typed : {L'x', L'y', L'z'}) {
+            SendMessageW(control, WM_CHAR, typed, 1);
+        }
+        std::u16string shown = before + u"x";
+        std::replace(shown.begin(), shown.end(), u'\r', u'\n');
+        EXPECT_EQ(probe::Shown(view), shown);
     }
 }
 

@@ -114,6 +114,27 @@ TEST_F(QtWindowTest, EveryBoxKeepsAVisibleFrameOnABlackScheme) {
     window.setPalette(QPalette());
 }
 
+// On the default scheme the style's own grey frame shows, with no hard frame in the text's
+// colour drawn over it.
+TEST_F(QtWindowTest, EveryBoxShowsTheStylesOwnFrameOnTheDefaultScheme) {
+    probe::Click(form.Find<forms::TButton>("Button12"));
+    QCoreApplication::processEvents();
+    const int text = qGray(window.palette().color(QPalette::WindowText).rgb());
+    const int background = qGray(window.palette().color(QPalette::Window).rgb());
+    for (const char* name : {"Edit1", "Edit3", "Memo1", "RichEdit1"}) {
+        SCOPED_TRACE(name);
+        const QImage shown = window
+                                 .grab(Find(name).geometry().translated(
+                                     Find(name).parentWidget()->mapTo(&window, QPoint())))
+                                 .toImage();
+        for (const QPoint edge : {QPoint(0, shown.height() / 2), QPoint(shown.width() / 2, 0)}) {
+            const int frame = qGray(shown.pixel(edge));
+            EXPECT_GT(frame, text + 48) << "a hard frame at " << edge.x() << "," << edge.y();
+            EXPECT_LT(frame, background) << "no frame at " << edge.x() << "," << edge.y();
+        }
+    }
+}
+
 // Whatever style the desktop asks for, the window keeps the one its fixed layout fits, and every
 // key's letters show whole in its box.
 TEST_F(QtWindowTest, EveryKeysLettersShowWholeInItsBox) {
@@ -200,7 +221,7 @@ TEST_F(QtWindowTest, APastedPictureIsNeverRead) {
     probe::Click(form.Find<forms::TButton>("Button12"));
     auto& about = Find<QTextEdit>("RichEdit1");
     auto* pasted = new QMimeData;
-    pasted->setHtml("<html><head><link rel=\"stylesheet\" href=\"" + style +
+    pasted->setHtml("<html><head><link rel=\"stylesheet\" type=\"text/css\" href=\"" + style +
                     "\"></head><body><b>bold</b><img src=\"" +
                     QUrl::fromLocalFile(named).toString() + "\"><img src=\"" + named +
                     "\"></body></html>");
