@@ -6,17 +6,9 @@ namespace forms {
 
 namespace {
 
-bool IsHigh(char16_t unit) {
-    return unit >= 0xD800 && unit <= 0xDBFF;
-}
-
-bool IsLow(char16_t unit) {
-    return unit >= 0xDC00 && unit <= 0xDFFF;
-}
-
 // A low surrogate that completes the pair before it.
 bool EndsAPair(std::u16string_view text, std::size_t i) {
-    return IsLow(text[i]) && i > 0 && IsHigh(text[i - 1]);
+    return IsLowSurrogate(text[i]) && i > 0 && IsHighSurrogate(text[i - 1]);
 }
 
 } // namespace
@@ -56,13 +48,21 @@ std::u16string_view FitInsertion(std::u16string_view inserted, std::size_t kept,
     std::size_t room = limit - std::min(kept, limit);
     std::size_t units = 0;
     while (units < inserted.size() && room > 0) {
-        units +=
-            IsHigh(inserted[units]) && units + 1 < inserted.size() && IsLow(inserted[units + 1])
-                ? 2
-                : 1;
+        units += IsHighSurrogate(inserted[units]) && units + 1 < inserted.size() &&
+                         IsLowSurrogate(inserted[units + 1])
+                     ? 2
+                     : 1;
         --room;
     }
     return inserted.substr(0, units);
+}
+
+std::size_t FittingLength(std::u16string_view text, std::size_t room) noexcept {
+    std::size_t length = std::min(text.size(), room);
+    if (length > 0 && IsHighSurrogate(text[length - 1])) {
+        --length; // its second half is cut off, or missing
+    }
+    return length;
 }
 
 } // namespace forms

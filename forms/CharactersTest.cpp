@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 namespace forms {
 namespace {
@@ -46,6 +47,20 @@ TEST(Characters, AnInsertionKeepsWhatFitsOfItsFirstLine) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(FitInsertion(row.inserted, row.kept, row.limit), row.fits);
     }
+}
+
+// A view's room counts units, and a pair is never cut in two, nor a pair's first half let in
+// alone.
+TEST(Characters, AViewsInsertionFitsItsRoomInUnitsAndKeepsPairsWhole) {
+    const std::u16string text = u"ab" + Astral + u"c";
+    const std::pair<std::size_t, std::size_t> rows[] = {
+        {0, 0}, {2, 2}, {3, 2}, {4, 4}, {5, 5}, {9, 5},
+    };
+    for (const auto& [room, fits] : rows) {
+        SCOPED_TRACE(room);
+        EXPECT_EQ(FittingLength(text, room), fits);
+    }
+    EXPECT_EQ(FittingLength(u"a" + LoneHigh, 9), 1U);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "forms/Cp1252.h"
 
+#include "forms/Characters.h"
+
 #include <array>
 #include <cstddef>
 
@@ -37,14 +39,6 @@ char ToByte(char16_t unit) {
         }
     }
     return '?';
-}
-
-bool IsHighSurrogate(char16_t unit) {
-    return unit >= 0xD800 && unit <= 0xDBFF;
-}
-
-bool IsLowSurrogate(char16_t unit) {
-    return unit >= 0xDC00 && unit <= 0xDFFF;
 }
 
 } // namespace

@@ -1,19 +1,12 @@
 #include "forms/qt/RichEditControl.h"
 
+#include "forms/qt/Unicode.h"
+
 #include <QMetaObject>
 #include <QString>
 #include <QTextDocument>
 
 namespace forms::qt {
-
-namespace {
-
-QString ToQString(std::u16string_view text) {
-    return QString(reinterpret_cast<const QChar*>(text.data()),
-                   static_cast<qsizetype>(text.size()));
-}
-
-} // namespace
 
 TRichEditControl::TRichEditControl(TRichEditWidget& view)
     : TRichEdit(view.objectName().toStdString())
@@ -31,8 +24,7 @@ void TRichEditControl::SetEnabled(bool enabled) {
 }
 
 std::u16string TRichEditControl::Text() const {
-    const QString text = view_.Text();
-    return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
+    return std::u16string(Utf16View(view_.Text()));
 }
 
 void TRichEditControl::ReplaceText(std::u16string_view text) {

@@ -1,5 +1,8 @@
 #include "forms/qt/RichEditWidget.h"
 
+#include "forms/Characters.h"
+#include "forms/qt/Unicode.h"
+
 #include <QInputMethodEvent>
 #include <QMimeData>
 #include <QTextBlock>
@@ -111,10 +114,8 @@ void TRichEditWidget::insertFromMimeData(const QMimeData* source) {
         return;
     }
     QString text = source->text();
-    text.truncate(Room());
-    if (!text.isEmpty() && text.back().isHighSurrogate()) {
-        text.chop(1); // never half a character
-    }
+    text.truncate(
+        static_cast<qsizetype>(FittingLength(Utf16View(text), static_cast<std::size_t>(Room()))));
     if (!text.isEmpty()) {
         if (HasLongUnbrokenRun(text)) {
             SetWrapMode(true);
@@ -129,10 +130,8 @@ void TRichEditWidget::insertFromMimeData(const QMimeData* source) {
 void TRichEditWidget::inputMethodEvent(QInputMethodEvent* event) {
     const qsizetype room = Room();
     if (event->commitString().size() > room) {
-        QString commit = event->commitString().left(room);
-        if (!commit.isEmpty() && commit.back().isHighSurrogate()) {
-            commit.chop(1);
-        }
+        const QString commit = event->commitString().left(static_cast<qsizetype>(
+            FittingLength(Utf16View(event->commitString()), static_cast<std::size_t>(room))));
         QInputMethodEvent cut(event->preeditString(), event->attributes());
         cut.setCommitString(commit, event->replacementStart(), event->replacementLength());
         QPlainTextEdit::inputMethodEvent(&cut);

@@ -1,6 +1,7 @@
 #include "forms/qt/TextRule.h"
 
 #include "forms/Characters.h"
+#include "forms/qt/Unicode.h"
 
 #include <QLineEdit>
 
@@ -11,12 +12,8 @@ namespace forms::qt {
 
 namespace {
 
-std::u16string_view View(const QString& text) {
-    return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
-}
-
 qsizetype FirstLineBreak(const QString& text) {
-    const std::u16string_view all = View(text);
+    const std::u16string_view all = Utf16View(text);
     const std::size_t line = FirstLine(all).size();
     return line == all.size() ? -1 : static_cast<qsizetype>(line);
 }
@@ -44,17 +41,17 @@ QValidator::State TTextRule::validate(QString& input, int& cursor) const {
     // A text has at least as many units as characters, so most texts need no count.
     if (input.size() > maxCharacters_) {
         const auto limit = static_cast<std::size_t>(maxCharacters_);
-        const std::size_t characters = CountCharacters(View(input));
+        const std::size_t characters = CountCharacters(Utf16View(input));
         if (characters > limit) {
             // What was just inserted ends at the cursor: drop its tail.
             const auto from = static_cast<qsizetype>(
-                StepBack(View(input), static_cast<std::size_t>(cursor), characters - limit));
+                StepBack(Utf16View(input), static_cast<std::size_t>(cursor), characters - limit));
             input.remove(from, cursor - from);
             cursor = static_cast<int>(from);
-            const std::size_t still = CountCharacters(View(input));
+            const std::size_t still = CountCharacters(Utf16View(input));
             if (still > limit) {
-                input.truncate(static_cast<qsizetype>(
-                    StepBack(View(input), static_cast<std::size_t>(input.size()), still - limit)));
+                input.truncate(static_cast<qsizetype>(StepBack(
+                    Utf16View(input), static_cast<std::size_t>(input.size()), still - limit)));
                 cursor = std::min(cursor, static_cast<int>(input.size()));
             }
         }

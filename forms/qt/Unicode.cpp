@@ -14,8 +14,7 @@ QString ToUnicode(std::string_view text) {
 }
 
 std::string FromUnicode(QStringView text) {
-    return FromUtf16(
-        {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())});
+    return FromUtf16(Utf16View(text));
 }
 
 } // namespace forms::qt

@@ -11,6 +11,15 @@ namespace forms::qt {
 
 [[nodiscard]] QString ToUnicode(std::string_view text);
 
+// The toolkit's strings as the layer's UTF-16 text, without a copy, and back.
+[[nodiscard]] inline std::u16string_view Utf16View(QStringView text) {
+    return {text.utf16(), static_cast<std::size_t>(text.size())};
+}
+[[nodiscard]] inline QString ToQString(std::u16string_view text) {
+    return QString(reinterpret_cast<const QChar*>(text.data()),
+                   static_cast<qsizetype>(text.size()));
+}
+
 [[nodiscard]] std::string FromUnicode(QStringView text);
 
 } // namespace forms::qt

@@ -64,7 +64,7 @@ LRESULT TEditControl::Message(UINT message, WPARAM wParam, LPARAM lParam) {
         // The second half of a character beyond the Basic Multilingual Plane goes wherever its
         // first half went.
         const auto unit = static_cast<char16_t>(wParam);
-        const bool second = unit >= 0xDC00 && unit <= 0xDFFF;
+        const bool second = IsLowSurrogate(unit);
         if (second && refusedFirstHalf_) {
             refusedFirstHalf_ = false;
             return 0;
@@ -72,7 +72,7 @@ LRESULT TEditControl::Message(UINT message, WPARAM wParam, LPARAM lParam) {
         refusedFirstHalf_ = false;
         if (wParam >= 0x20 && maxLength_ > 0 && !second &&
             Kept() >= static_cast<std::size_t>(maxLength_)) {
-            refusedFirstHalf_ = unit >= 0xD800 && unit <= 0xDBFF;
+            refusedFirstHalf_ = IsHighSurrogate(unit);
             MessageBeep(MB_OK);
             return 0;
         }

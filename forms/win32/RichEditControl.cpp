@@ -1,5 +1,6 @@
 #include "forms/win32/RichEditControl.h"
 
+#include "forms/Characters.h"
 #include "forms/win32/Ole.h"
 
 #include <richedit.h>
@@ -165,10 +166,7 @@ void TRichEditControl::Paste() {
 }
 
 void TRichEditControl::InsertFitting(std::u16string_view text) {
-    text = text.substr(0, std::min(text.size(), Room()));
-    if (!text.empty() && text.back() >= 0xD800 && text.back() <= 0xDBFF) {
-        text.remove_suffix(1); // never half a character
-    }
+    text = text.substr(0, FittingLength(text, Room()));
     if (!text.empty()) {
         const std::u16string fits(text);
         SendMessageW(Handle(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(fits.c_str()));

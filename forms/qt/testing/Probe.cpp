@@ -5,6 +5,7 @@
 #include "forms/qt/Controls.h"
 #include "forms/qt/NativeForm.h"
 #include "forms/qt/RichEditWidget.h"
+#include "forms/qt/Unicode.h"
 #include "forms/qt/testing/ErrorBoxListener.h"
 
 #include <QAbstractButton>
@@ -29,13 +30,10 @@ namespace forms::probe {
 namespace {
 
 std::u16string FromQString(const QString& text) {
-    return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
+    return std::u16string(qt::Utf16View(text));
 }
 
-QString ToQString(std::u16string_view text) {
-    return QString(reinterpret_cast<const QChar*>(text.data()),
-                   static_cast<qsizetype>(text.size()));
-}
+using qt::ToQString;
 
 TRect RectOf(const QRect& rect) {
     return {rect.x(), rect.y(), rect.width(), rect.height()};
