@@ -17,4 +17,15 @@ int KeptOnScreenLeft(const TRect& available, int left, int outerWidth) noexcept 
     return std::max(available.x, right - outerWidth);
 }
 
+TClipping ClippingAt(int controlLeft, int clientWidth, bool shown, bool hiddenByTheForm) noexcept {
+    const bool outside = controlLeft >= clientWidth;
+    if (outside && shown) {
+        return TClipping::Hide;
+    }
+    if (!outside && !shown && hiddenByTheForm) {
+        return TClipping::ShowAgain;
+    }
+    return TClipping::Leave;
+}
+
 } // namespace forms

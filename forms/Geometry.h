@@ -32,4 +32,11 @@ struct TRect {
 // but never left of the area's left edge.
 [[nodiscard]] int KeptOnScreenLeft(const TRect& available, int left, int outerWidth) noexcept;
 
+// What a form does with a control of its own when its client area takes a new width: a control
+// wholly right of the area is hidden, and one the area reaches again is shown again if the form
+// was what hid it. Any other control, hidden by the program or shown, is left as it is.
+enum class TClipping { Leave, Hide, ShowAgain };
+[[nodiscard]] TClipping ClippingAt(int controlLeft, int clientWidth, bool shown,
+                                   bool hiddenByTheForm) noexcept;
+
 } // namespace forms

@@ -51,5 +51,25 @@ TEST(Geometry, AWidenedFrameMovesLeftJustEnoughToStayInTheAvailableArea) {
     }
 }
 
+TEST(Geometry, OnlyWhatTheFormHidAtItsRightEdgeIsShownAgain) {
+    struct Row {
+        const char* name;
+        int left;
+        bool shown, hiddenByTheForm;
+        TClipping clipping;
+    };
+    const Row rows[] = {
+        {"outside", 321, true, false, TClipping::Hide},
+        {"inside", 320, true, false, TClipping::Leave},
+        {"reachedAgain", 320, false, true, TClipping::ShowAgain},
+        {"hiddenByTheProgram", 10, false, false, TClipping::Leave},
+        {"stillOutside", 400, false, true, TClipping::Leave},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(ClippingAt(row.left, 321, row.shown, row.hiddenByTheForm), row.clipping);
+    }
+}
+
 } // namespace
 } // namespace forms

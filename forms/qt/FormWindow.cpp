@@ -65,13 +65,18 @@ void TFormWindow::SetOuterWidth(int outerWidth) {
         if (child->isWindow()) {
             continue;
         }
-        const bool outside = child->x() >= width();
-        if (outside && !child->isHidden()) {
+        switch (ClippingAt(child->x(), width(), !child->isHidden(),
+                           child->property(clipped).toBool())) {
+        case TClipping::Hide:
             child->hide();
             child->setProperty(clipped, true);
-        } else if (!outside && child->property(clipped).toBool()) {
+            break;
+        case TClipping::ShowAgain:
             child->setProperty(clipped, {});
             child->show();
+            break;
+        case TClipping::Leave:
+            break;
         }
     }
 }

@@ -364,7 +364,20 @@ void TForm::TNative::ShowWhatFits(int clientWidth) const {
         RECT frame;
         GetWindowRect(child, &frame);
         MapWindowPoints(nullptr, handle, reinterpret_cast<POINT*>(&frame), 2);
-        ShowWindow(child, frame.left >= clientWidth ? SW_HIDE : SW_SHOWNA);
+        const bool shown = (GetWindowLongPtrW(child, GWL_STYLE) & WS_VISIBLE) != 0;
+        switch (ClippingAt(frame.left, clientWidth, shown,
+                           GetPropW(child, win32::ClippedProperty) != nullptr)) {
+        case TClipping::Hide:
+            ShowWindow(child, SW_HIDE);
+            SetPropW(child, win32::ClippedProperty, child);
+            break;
+        case TClipping::ShowAgain:
+            RemovePropW(child, win32::ClippedProperty);
+            ShowWindow(child, SW_SHOWNA);
+            break;
+        case TClipping::Leave:
+            break;
+        }
     }
 }
 

@@ -18,6 +18,7 @@ UINT DescribedMessage() {
 } // namespace
 
 const wchar_t FocusedProperty[] = L"QuorlexFocused";
+const wchar_t ClippedProperty[] = L"QuorlexClipped";
 
 TWindowed::TWindowed(HWND handle, TAccessibleIdentity identity)
     : handle_(handle)
@@ -82,6 +83,7 @@ LRESULT CALLBACK TWindowed::Procedure(HWND handle, UINT message, WPARAM wParam, 
         }
         break;
     case WM_NCDESTROY: {
+        RemovePropW(handle, ClippedProperty);
         const WNDPROC windowClass = self->class_;
         self->Unbind();
         return CallWindowProcW(windowClass, handle, message, wParam, lParam);

@@ -48,6 +48,8 @@ private:
 
 // The property of a form's window that names the control which had the focus last.
 extern const wchar_t FocusedProperty[];
+// The property of a control that its form hid, as the form's width left it outside the window.
+extern const wchar_t ClippedProperty[];
 
 // The window behind a control of this back end.
 [[nodiscard]] HWND HandleOf(const TControl& control);
