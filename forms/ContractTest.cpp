@@ -217,6 +217,10 @@ TEST_F(ContractTest, AnySequenceOfLinesKeepsToTheCapacityAndFailsWhole) {
     }
 }
 
+TEST_F(ContractTest, AShownFormStartsWithTheFocusInItsFirstControlInTabOrder) {
+    EXPECT_EQ(probe::FocusedName(form), "Letters");
+}
+
 // The order Tab visits the form's controls in, from the first.
 std::vector<std::string> TabOrder(TForm& form, TControl& first) {
     probe::Focus(first);

@@ -90,6 +90,14 @@ void TFormWindow::setVisible(bool visible) {
                                               {width(), height()});
             move(at.x, at.y);
         }
+        // Focus starts in the first control in tab order.
+        for (QWidget* next = nextInFocusChain(); focusWidget() == nullptr && next != this;
+             next = next->nextInFocusChain()) {
+            if ((next->focusPolicy() & Qt::TabFocus) != 0 && next->isEnabled() &&
+                next->isVisibleTo(this)) {
+                next->setFocus();
+            }
+        }
     }
     QWidget::setVisible(visible);
 }

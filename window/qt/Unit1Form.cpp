@@ -19,7 +19,6 @@ void SetUpUnit1(QWidget& form) {
     // resources; see forms/qt/Bitmap.h for why they are read there rather than by the form.
     forms::qt::ShowStretched(*ui.Image1, resources::Banner(), resources::StretchedBanner());
     form.setWindowIcon(QIcon(QPixmap::fromImage(forms::qt::IconImage(resources::Icon()))));
-    ui.Edit1->setFocus();
 }
 
 } // namespace
