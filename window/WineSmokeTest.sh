@@ -26,22 +26,22 @@ fail() {
         echo "the screen: $PWD/quorlex-wine-failure.png" >&2
     exit 1
 }
-# The middle of a control, in the window's client area, as the form description places it.
+# The middle of a control, in the window's client area, as the form description places it (read
+# as the Windows build reads it).
 middle() {
-    python3 - "$form" "$1" <<'PYTHON'
+    python3 -B - "$form" "$1" "$(dirname "$0")/../forms/win32" <<'PYTHON'
 import sys
-import xml.etree.ElementTree as ElementTree
-form, name = sys.argv[1:]
-def place(widget, x, y):
-    for child in widget.findall("widget"):
-        rect = next(p.find("rect") for p in child.findall("property") if p.get("name") == "geometry")
-        cx, cy = x + int(rect.find("x").text), y + int(rect.find("y").text)
-        if child.get("name") == name:
-            print(cx + int(rect.find("width").text) // 2, cy + int(rect.find("height").text) // 2)
-            sys.exit(0)
-        place(child, cx, cy)
-place(ElementTree.parse(form).getroot().find("widget"), 0, 0)
-sys.exit("no control named " + name)
+sys.path.insert(0, sys.argv[3])
+import form_table
+rows = form_table.read_form(sys.argv[1])[3]
+for row in rows:
+    if row["name"] == sys.argv[2]:
+        x, y, parent = row["x"] + row["w"] // 2, row["y"] + row["h"] // 2, row["parent"]
+        while parent >= 0:
+            x, y, parent = x + rows[parent]["x"], y + rows[parent]["y"], rows[parent]["parent"]
+        print(x, y)
+        sys.exit(0)
+sys.exit("no control named " + sys.argv[2])
 PYTHON
 }
 click() {
