@@ -333,8 +333,8 @@ TEST_F(ContractTest, CopiedTextCarriesExactlyItsCharacters) {
     }
     EXPECT_EQ(copied, text);
 
-    SetText(letters, "A\xA0"
-                     "B");
+    letters.SetText("A\xA0"
+                    "B");
     probe::Focus(letters);
     probe::Select(letters, 0, std::u16string::npos);
     probe::Copy();
@@ -364,7 +364,7 @@ TEST_F(ContractTest, ALetterBoxKeepsWhatFitsOfAPastesFirstLine) {
     probe::Focus(letters);
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        SetText(letters, row.before);
+        letters.SetText(row.before);
         probe::Select(letters, row.cursor, row.cursor);
         probe::Paste(row.pasted);
         EXPECT_EQ(Shown(letters), row.after);
@@ -374,19 +374,19 @@ TEST_F(ContractTest, ALetterBoxKeepsWhatFitsOfAPastesFirstLine) {
 
 TEST_F(ContractTest, ALetterBoxTakesFiveTypedCharactersAndIsSetAlike) {
     probe::TypeOver(letters, u"abcdefg");
-    EXPECT_EQ(Text(letters), "abcde");
+    EXPECT_EQ(letters.Text(), "abcde");
     probe::TypeOver(letters, u"xy");
-    EXPECT_EQ(Text(letters), "xy") << "typed over, not added to";
+    EXPECT_EQ(letters.Text(), "xy") << "typed over, not added to";
     probe::Press(probe::TKey::Enter);
-    EXPECT_EQ(Text(letters), "xy");
+    EXPECT_EQ(letters.Text(), "xy");
     probe::Type(u"zwv\u200E\U0001F600");
     EXPECT_EQ(Shown(letters), u"xyzwv");
     probe::Compose(u"\u00E9\u00E8");
     EXPECT_EQ(Shown(letters), u"xyzwv") << "nor from an input method";
-    SetText(letters, "abcdefg");
-    EXPECT_EQ(Text(letters), "abcde");
-    SetText(letters, "a\r\nb");
-    EXPECT_EQ(Text(letters), "a");
+    letters.SetText("abcdefg");
+    EXPECT_EQ(letters.Text(), "abcde");
+    letters.SetText("a\r\nb");
+    EXPECT_EQ(letters.Text(), "a");
 }
 
 TEST_F(ContractTest, ABoxWithoutALimitTakesEverythingButALineBreak) {
@@ -396,11 +396,11 @@ TEST_F(ContractTest, ABoxWithoutALimitTakesEverythingButALineBreak) {
     probe::Paste(long_);
     EXPECT_EQ(Shown(number), long_);
 
-    SetText(number, "");
+    number.SetText("");
     probe::Paste(u"23\r\n45");
-    EXPECT_EQ(Text(number), "23");
-    SetText(number, "67\n89");
-    EXPECT_EQ(Text(number), "67");
+    EXPECT_EQ(number.Text(), "23");
+    number.SetText("67\n89");
+    EXPECT_EQ(number.Text(), "67");
 }
 
 TEST_F(ContractTest, EveryByteCrossesTheControlsThroughTheCodePage) {
@@ -410,12 +410,12 @@ TEST_F(ContractTest, EveryByteCrossesTheControlsThroughTheCodePage) {
             all.push_back(static_cast<char>(byte));
         }
     }
-    SetText(number, all);
-    EXPECT_EQ(Text(number), all);
+    number.SetText(all);
+    EXPECT_EQ(number.Text(), all);
     EXPECT_EQ(Shown(number)[0x80 - 1 - 2], u'\u20AC') << "0x80 is the euro sign";
     probe::TypeOver(number, u"\u0100\u00E9\U0001F600");
-    EXPECT_EQ(Text(number), "?\xE9?") << "one question mark a character the code page lacks";
-    SetCaption(button, "caf\xE9");
+    EXPECT_EQ(number.Text(), "?\xE9?") << "one question mark a character the code page lacks";
+    button.SetCaption("caf\xE9");
     EXPECT_EQ(probe::Caption(button), u"caf\u00E9");
 }
 
@@ -424,11 +424,11 @@ TEST_F(ContractTest, ButtonsRunTheirHandlersAndADisabledOneRunsNone) {
     OnClick(button, [&clicks] { ++clicks; });
     probe::Click(button);
     EXPECT_EQ(clicks, 1);
-    SetEnabled(button, false);
+    button.SetEnabled(false);
     EXPECT_FALSE(probe::IsEnabled(button));
     probe::Click(button);
     EXPECT_EQ(clicks, 1);
-    SetEnabled(button, true);
+    button.SetEnabled(true);
     probe::Click(button);
     EXPECT_EQ(clicks, 2);
 }

@@ -53,19 +53,6 @@ protected:
     using TControl::TControl;
 };
 
-[[nodiscard]] inline std::string Text(const TEdit& edit) {
-    return edit.Text();
-}
-inline void SetText(TEdit& edit, std::string_view text) {
-    edit.SetText(text);
-}
-inline void SetCaption(TButton& button, std::string_view caption) {
-    button.SetCaption(caption);
-}
-inline void SetEnabled(TControl& control, bool enabled) {
-    control.SetEnabled(enabled);
-}
-
 // Runs the handler on every click, inside the application's error display.
 void OnClick(TButton& button, std::function<void()> handler);
 

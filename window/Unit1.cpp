@@ -50,7 +50,7 @@ void TForm1::Button1Click() {
     linesFound_ = 0;
     // A run that ends in the error box must not leave the last run's count to be heard.
     forms::Announce(Button1, {});
-    FindChar(forms::Text(Edit1), {});
+    FindChar(Edit1.Text(), {});
     // What the view now holds, for a screen reader on Process; a full view says so in its box.
     forms::Announce(Button1, linesFound_ == 0   ? std::string("No lines")
                              : linesFound_ == 1 ? std::string("1 line")
@@ -61,18 +61,18 @@ void TForm1::Button12Click() {
     // The window's width alone says whether the panel is open.
     if (OuterWidth() == CompactWidth) {
         for (const auto& [key, box] : letterBoxes_) {
-            forms::SetText(*box, letters::ReadEntry(KeyTable, key));
+            box->SetText(letters::ReadEntry(KeyTable, key));
         }
         SetOuterWidth(ExpandedWidth);
-        forms::SetEnabled(Button1, false);
-        forms::SetCaption(Button12, "Accept Settings");
+        Button1.SetEnabled(false);
+        Button12.SetCaption("Accept Settings");
     } else {
         for (const auto& [key, box] : letterBoxes_) {
-            letters::ReplaceEntry(KeyTable, key, forms::Text(*box));
+            letters::ReplaceEntry(KeyTable, key, box->Text());
         }
         SetOuterWidth(CompactWidth);
-        forms::SetEnabled(Button1, true);
-        forms::SetCaption(Button12, "Settings");
+        Button1.SetEnabled(true);
+        Button12.SetCaption("Settings");
     }
 }
 

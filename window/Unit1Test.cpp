@@ -302,15 +302,15 @@ TEST_F(WindowTest, AFullResultsViewShowsTheErrorBoxAndKeepsTheLinesBeforeIt) {
 void ExpectALongNumberEndsAtOnce(TForm1& form, std::size_t length) {
     auto& number = form.Find<forms::TEdit>("Edit1");
     auto& process = form.Find<forms::TButton>("Button1");
-    forms::SetText(number, std::string(length, '7'));
-    ASSERT_EQ(forms::Text(number).size(), length);
+    number.SetText(std::string(length, '7'));
+    ASSERT_EQ(number.Text().size(), length);
     EXPECT_EQ(probe::WatchErrorBoxes([&] { probe::Click(process); }).shown, 1);
     EXPECT_EQ(probe::Shown(form.Find<forms::TControl>("Memo1")), u"");
 
     probe::Click(form.Find<forms::TButton>("Button12"));
     probe::TypeOver(form.Find<forms::TControl>("Edit6"), u"");
     probe::Click(form.Find<forms::TButton>("Button12"));
-    forms::SetText(number, std::string(length - 1, '7') + "5");
+    number.SetText(std::string(length - 1, '7') + "5");
     EXPECT_EQ(probe::WatchErrorBoxes([&] { probe::Click(process); }).shown, 0);
     EXPECT_EQ(probe::Shown(form.Find<forms::TControl>("Memo1")), u"");
 }

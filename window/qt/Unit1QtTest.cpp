@@ -190,7 +190,7 @@ TEST_F(QtWindowTest, EveryErrorBoxIsTheOneBoxInTheWindowsFont) {
 // Where the toolkit's line edit takes a million characters in a blink, so does Process.
 TEST_F(QtWindowTest, AMillionCharacterNumberEndsAtOnce) {
     auto& number = form.Find<forms::TEdit>("Edit1");
-    forms::SetText(number, std::string(1'000'000, '7'));
+    number.SetText(std::string(1'000'000, '7'));
     EXPECT_EQ(probe::WatchErrorBoxes([this] {
                   probe::Click(form.Find<forms::TButton>("Button1"));
               }).shown,

@@ -182,7 +182,7 @@ int main(int argc, char** argv) {
     form->Show();
     Settle();
     auto& number = form->Find<forms::TEdit>("Edit1");
-    forms::SetText(number, "7777777");
+    number.SetText("7777777");
     HWND process = forms::win32::HandleOf(form->Find<forms::TButton>("Button1"));
     const std::u16string lines = Lines7777777();
     HWND plain = bare::MakeWindow(L"Bare");
@@ -216,9 +216,9 @@ int main(int argc, char** argv) {
     Pair(
         "20,000 digits in an edit box", std::min(runs, 3),
         [&] {
-            forms::SetText(number, "");
+            number.SetText("");
             const double start = Now();
-            forms::SetText(number, digits);
+            number.SetText(digits);
             Settle();
             return Now() - start;
         },
