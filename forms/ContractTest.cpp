@@ -217,6 +217,22 @@ TEST_F(ContractTest, AnySequenceOfLinesKeepsToTheCapacityAndFailsWhole) {
     }
 }
 
+// Text dropped from another program goes in as a paste does: what fits of it in the view, and
+// what fits of its first line in a box. Windows' edit boxes take no drops, here as in any
+// program of the system's own controls; a box that takes none stays as it was.
+TEST_F(ContractTest, DroppedTextGoesInAsAPasteDoes) {
+    view.SetCapacity(10);
+    view.ReplaceText(u"ab");
+    EXPECT_TRUE(probe::Drop(view, std::u16string(1'048'576, u'x')));
+    EXPECT_EQ(Shown(view), u"xxxxxxxab");
+    letters.SetText("");
+    if (probe::Drop(letters, u"uvwxyz\r\nab")) {
+        EXPECT_EQ(letters.Text(), "uvwxy");
+    } else {
+        EXPECT_EQ(letters.Text(), "");
+    }
+}
+
 TEST_F(ContractTest, AShownFormStartsWithTheFocusInItsFirstControlInTabOrder) {
     EXPECT_EQ(probe::FocusedName(form), "Letters");
 }

@@ -85,6 +85,9 @@ void TypeOver(TControl& box, std::u16string_view text);
 void Select(TControl& control, std::size_t from, std::size_t to);
 // Puts the text on the clipboard and pastes it into the focused control with Ctrl+V.
 void Paste(std::u16string_view text);
+// Drags the text from another program onto the control, just inside its top-left corner, and
+// drops it there; false where the control takes no drops, as Windows' edit boxes take none.
+[[nodiscard]] bool Drop(TControl& control, std::u16string_view text);
 // Copies the focused control's selection with Ctrl+C.
 void Copy();
 // What the clipboard holds as text, line breaks as the platform writes them.

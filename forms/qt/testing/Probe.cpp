@@ -13,10 +13,12 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QDropEvent>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QScreen>
@@ -326,6 +328,27 @@ void Select(TControl& control, std::size_t from, std::size_t to) {
 void Paste(std::u16string_view text) {
     QApplication::clipboard()->setText(ToQString(text));
     QTest::keyClick(&Focused(), Qt::Key_V, Qt::ControlModifier);
+}
+
+bool Drop(TControl& control, std::u16string_view text) {
+    QWidget* target = &qt::WidgetOf(control);
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(target)) {
+        target = area->viewport(); // where a scroll area takes its drops
+    }
+    QMimeData data;
+    data.setText(ToQString(text));
+    const QPoint at(4, 4);
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &enter);
+    if (!enter.isAccepted()) {
+        return false;
+    }
+    QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &move);
+    QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &drop);
+    QCoreApplication::processEvents();
+    return drop.isAccepted();
 }
 
 void Copy() {

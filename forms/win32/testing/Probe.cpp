@@ -4,11 +4,13 @@
 
 #include "forms/RichEdit.h"
 #include "forms/win32/NativeForm.h"
+#include "forms/win32/RichEditControl.h"
 #include "forms/win32/Window.h"
 #include "forms/win32/testing/ErrorBoxListener.h"
 
 #include <gtest/gtest.h>
 
+#include <ole2.h>
 #include <oleacc.h>
 #include <richedit.h>
 
@@ -419,21 +421,60 @@ void Select(TControl& control, std::size_t from, std::size_t to) {
     }
 }
 
-void Paste(std::u16string_view text) {
-    if (OpenClipboard(nullptr)) {
-        EmptyClipboard();
-        HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(char16_t));
-        auto* units = static_cast<char16_t*>(GlobalLock(memory));
-        std::copy(text.begin(), text.end(), units);
-        units[text.size()] = u'\0';
-        GlobalUnlock(memory);
-        SetClipboardData(CF_UNICODETEXT, memory);
-        CloseClipboard();
-    } else {
+namespace {
+
+void PutOnTheClipboard(std::u16string_view text) {
+    if (!OpenClipboard(nullptr)) {
         ADD_FAILURE() << "the clipboard could not be opened";
+        return;
     }
+    EmptyClipboard();
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(char16_t));
+    auto* units = static_cast<char16_t*>(GlobalLock(memory));
+    std::copy(text.begin(), text.end(), units);
+    units[text.size()] = u'\0';
+    GlobalUnlock(memory);
+    SetClipboardData(CF_UNICODETEXT, memory);
+    CloseClipboard();
+}
+
+} // namespace
+
+void Paste(std::u16string_view text) {
+    PutOnTheClipboard(text);
     const THeldKeys control{VK_CONTROL};
     KeyStroke('V');
+}
+
+bool Drop(TControl& control, std::u16string_view text) {
+    // A text view takes drops through its own target; the system's edit boxes take none.
+    auto* view = dynamic_cast<win32::TRichEditControl*>(&control);
+    if (view == nullptr) {
+        return false;
+    }
+    PutOnTheClipboard(text); // the clipboard's object stands for the one a drag carries
+    IDataObject* data = nullptr;
+    if (OleGetClipboard(&data) != S_OK) {
+        ADD_FAILURE() << "the clipboard's object could not be had";
+        return false;
+    }
+    RECT frame;
+    GetWindowRect(win32::HandleOf(control), &frame);
+    const POINTL at{frame.left + 4, frame.top + 4};
+    IDropTarget& target = view->DropTarget();
+    DWORD effect = DROPEFFECT_COPY;
+    bool taken = target.DragEnter(data, MK_LBUTTON, at, &effect) == S_OK && effect != 0;
+    if (taken) {
+        effect = DROPEFFECT_COPY;
+        target.DragOver(MK_LBUTTON, at, &effect);
+        effect = DROPEFFECT_COPY;
+        taken = target.Drop(data, MK_LBUTTON, at, &effect) == S_OK && effect != 0;
+    } else {
+        target.DragLeave();
+    }
+    data->Release();
+    ProcessEvents();
+    return taken;
 }
 
 void Copy() {
