@@ -45,6 +45,14 @@ protected:
         return forms::qt::testing::WidgetNamed<Widget>(form, name);
     }
 
+    // The control as the window shows it, its frame included.
+    QImage Shown(const char* name) {
+        QWidget& control = Find(name);
+        return window
+            .grab(control.geometry().translated(control.parentWidget()->mapTo(&window, QPoint())))
+            .toImage();
+    }
+
     TForm1 form;
     QWidget& window = forms::qt::WindowOf(form);
 };
@@ -104,10 +112,7 @@ TEST_F(QtWindowTest, EveryBoxKeepsAVisibleFrameOnABlackScheme) {
     QCoreApplication::processEvents();
     for (const char* name : {"Edit1", "Edit3", "Memo1", "RichEdit1"}) {
         SCOPED_TRACE(name);
-        const QImage shown = window
-                                 .grab(Find(name).geometry().translated(
-                                     Find(name).parentWidget()->mapTo(&window, QPoint())))
-                                 .toImage();
+        const QImage shown = Shown(name);
         EXPECT_GT(qGray(shown.pixel(0, shown.height() / 2)), 128) << "the left edge";
         EXPECT_GT(qGray(shown.pixel(shown.width() / 2, 0)), 128) << "the top edge";
     }
@@ -123,10 +128,7 @@ TEST_F(QtWindowTest, EveryBoxShowsTheStylesOwnFrameOnTheDefaultScheme) {
     const int background = qGray(window.palette().color(QPalette::Window).rgb());
     for (const char* name : {"Edit1", "Edit3", "Memo1", "RichEdit1"}) {
         SCOPED_TRACE(name);
-        const QImage shown = window
-                                 .grab(Find(name).geometry().translated(
-                                     Find(name).parentWidget()->mapTo(&window, QPoint())))
-                                 .toImage();
+        const QImage shown = Shown(name);
         for (const QPoint edge : {QPoint(0, shown.height() / 2), QPoint(shown.width() / 2, 0)}) {
             const int frame = qGray(shown.pixel(edge));
             EXPECT_GT(frame, text + 48) << "a hard frame at " << edge.x() << "," << edge.y();
