@@ -364,15 +364,18 @@ void TForm::TNative::ShowWhatFits(int clientWidth) const {
         RECT frame;
         GetWindowRect(child, &frame);
         MapWindowPoints(nullptr, handle, reinterpret_cast<POINT*>(&frame), 2);
+        win32::TWindowed* control = win32::TWindowed::Of(child);
+        if (control == nullptr) {
+            continue;
+        }
         const bool shown = (GetWindowLongPtrW(child, GWL_STYLE) & WS_VISIBLE) != 0;
-        switch (ClippingAt(frame.left, clientWidth, shown,
-                           GetPropW(child, win32::ClippedProperty) != nullptr)) {
+        switch (ClippingAt(frame.left, clientWidth, shown, control->Clipped())) {
         case TClipping::Hide:
             ShowWindow(child, SW_HIDE);
-            SetPropW(child, win32::ClippedProperty, child);
+            control->SetClipped(true);
             break;
         case TClipping::ShowAgain:
-            RemovePropW(child, win32::ClippedProperty);
+            control->SetClipped(false);
             ShowWindow(child, SW_SHOWNA);
             break;
         case TClipping::Leave:

@@ -120,9 +120,6 @@ void TRichEditControl::RecreateWith(const std::u16string& text) {
     // Tab order is window order: the new control takes the old one's place in it.
     SetWindowPos(made, before != nullptr ? before : HWND_TOP, 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    if (GetPropW(old, ClippedProperty) != nullptr) {
-        SetPropW(made, ClippedProperty, made); // shown again when the form is wide enough
-    }
     RevokeDrop(old);
     Rebind(made);
     SetUp();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <unordered_map>
 #include <utility>
 
 namespace forms::win32 {
@@ -15,10 +16,16 @@ UINT DescribedMessage() {
     return message;
 }
 
+// The controls of this thread's windows. Kept here, not in each window's user data: every change
+// of a window's data is a round trip to the window server under Wine, thirty of them at start-up.
+std::unordered_map<HWND, TWindowed*>& Bound() {
+    static std::unordered_map<HWND, TWindowed*> bound;
+    return bound;
+}
+
 } // namespace
 
 const wchar_t FocusedProperty[] = L"QuorlexFocused";
-const wchar_t ClippedProperty[] = L"QuorlexClipped";
 
 TWindowed::TWindowed(HWND handle, TAccessibleIdentity identity)
     : handle_(handle)
@@ -39,10 +46,10 @@ void TWindowed::Describe(std::u16string description) {
     }
 }
 
-// One procedure in front of the class's, not a subclass chain: each window costs the system a
-// single change, which a form of thirty controls notices at start-up under Wine.
+// One procedure in front of the class's, not a subclass chain, whose every link would be a
+// property of the window, each a round trip to the window server under Wine.
 void TWindowed::Bind() {
-    SetWindowLongPtrW(handle_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    Bound()[handle_] = this;
     class_ = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(
         handle_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TWindowed::Procedure)));
 }
@@ -50,7 +57,9 @@ void TWindowed::Bind() {
 void TWindowed::Unbind() {
     if (class_ != nullptr && IsWindow(handle_)) {
         SetWindowLongPtrW(handle_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(class_));
-        SetWindowLongPtrW(handle_, GWLP_USERDATA, 0);
+    }
+    if (const auto bound = Bound().find(handle_); bound != Bound().end() && bound->second == this) {
+        Bound().erase(bound);
     }
     class_ = nullptr;
 }
@@ -83,7 +92,6 @@ LRESULT CALLBACK TWindowed::Procedure(HWND handle, UINT message, WPARAM wParam, 
         }
         break;
     case WM_NCDESTROY: {
-        RemovePropW(handle, ClippedProperty);
         const WNDPROC windowClass = self->class_;
         self->Unbind();
         return CallWindowProcW(windowClass, handle, message, wParam, lParam);
@@ -95,7 +103,8 @@ LRESULT CALLBACK TWindowed::Procedure(HWND handle, UINT message, WPARAM wParam, 
 }
 
 TWindowed* TWindowed::Of(HWND handle) noexcept {
-    return reinterpret_cast<TWindowed*>(GetWindowLongPtrW(handle, GWLP_USERDATA));
+    const auto bound = Bound().find(handle);
+    return bound != Bound().end() ? bound->second : nullptr;
 }
 
 void TWindowed::Rebind(HWND handle) {

@@ -10,7 +10,7 @@
 namespace forms::win32 {
 
 // What every control of this back end is: a child window, which finds its control again through
-// the window's user data, and which a screen reader hears under the control's name and role. Its
+// its handle, and which a screen reader hears under the control's name and role. Its
 // window procedure is the control's, in front of the window class's own.
 class TWindowed {
 public:
@@ -26,6 +26,12 @@ public:
     void Describe(std::u16string description);
 
     [[nodiscard]] static TWindowed* Of(HWND handle) noexcept;
+
+    // Whether the form hid the control, as its width left it outside the window. Kept here, not
+    // as a property of the window: each property is a round trip to the window server, which a
+    // form of thirty controls notices at start-up under Wine. A remade window keeps it.
+    [[nodiscard]] bool Clipped() const noexcept { return clipped_; }
+    void SetClipped(bool clipped) noexcept { clipped_ = clipped; }
 
 protected:
     // The control now stands in another window, which has taken the old one's place.
@@ -44,12 +50,11 @@ private:
     WNDPROC class_ = nullptr;
     TAccessibleIdentity identity_;
     bool describing_ = false; // readers are yet to be told of the description
+    bool clipped_ = false;
 };
 
 // The property of a form's window that names the control which had the focus last.
 extern const wchar_t FocusedProperty[];
-// The property of a control that its form hid, as the form's width left it outside the window.
-extern const wchar_t ClippedProperty[];
 
 // The window behind a control of this back end.
 [[nodiscard]] HWND HandleOf(const TControl& control);

@@ -5,7 +5,8 @@
 // font; for the rest, one window and one RichEdit. Quote the ratio of the two, not either figure
 // alone: under Wine the floor itself is slow where Wine is (long lines in an edit box).
 //
-//   window_benchmark.exe [RUNS]     every case, RUNS pairs each (15 by default)
+//   window_benchmark.exe [RUNS]           every case, RUNS pairs each (15 by default)
+//   window_benchmark.exe RUNS start-up    start-up alone
 #include "forms/win32/Window.h"
 
 #include "forms/Application.h"
@@ -64,7 +65,7 @@ void Pair(const char* name, int runs, const std::function<double()>& quorlex,
         theirs.push_back(floor());
         ratios.push_back(ours.back() / theirs.back());
     }
-    std::printf("%-28s Quorlex %9.2f ms   floor %9.2f ms   ratio %.2f\n", name, 1000 * Median(ours),
+    std::printf("%-28s Quorlex %9.2f ms   floor %9.2f ms   ratio %.3f\n", name, 1000 * Median(ours),
                 1000 * Median(theirs), Median(ratios));
     std::fflush(stdout);
 }
@@ -162,10 +163,13 @@ int main(int argc, char** argv) {
     for (std::size_t i = 0; i < processor[0].size(); ++i) {
         processorRatios.push_back(processor[0][i] / std::max(processor[1][i], 1e-6));
     }
-    std::printf("%-28s Quorlex %9.2f ms   floor %9.2f ms   ratio %.2f\n",
+    std::printf("%-28s Quorlex %9.2f ms   floor %9.2f ms   ratio %.3f\n",
                 "  processor time by then", 1000 * Median(processor[0]),
                 1000 * Median(processor[1]), Median(processorRatios));
     std::fflush(stdout);
+    if (argc > 2 && std::string(argv[2]) == "start-up") {
+        return 0;
+    }
 
     forms::TApplication application(argc, argv);
     application.SetTitle("Quorlex");
