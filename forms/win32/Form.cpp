@@ -1,19 +1,19 @@
 // The form of this back end: a top-level window with a dialog frame, and a child window for each
-// control of its description's table.
+// control of its description's table (ControlFactory), laid out for its screen's density
+// (Layout), shown and hidden as its width leaves them in or out.
 #include "forms/Form.h"
 
-#include "forms/Cp1252.h"
 #include "forms/Geometry.h"
 #include "forms/win32/Accessible.h"
+#include "forms/win32/ControlFactory.h"
 #include "forms/win32/Controls.h"
+#include "forms/win32/FormClasses.h"
+#include "forms/win32/Layout.h"
 #include "forms/win32/NativeApplication.h"
 #include "forms/win32/NativeForm.h"
-#include "forms/win32/RichEditControl.h"
 
 #include <oleacc.h>
-#include <richedit.h>
 
-#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,37 +25,13 @@ namespace {
 constexpr DWORD FormStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
 constexpr DWORD FormExStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT;
 constexpr int FirstControlId = 100; // clear of IDOK and IDCANCEL, which Enter and Esc send
-constexpr int LayoutDpi = 96;       // the density the form's pixels are laid out at
 
-const wchar_t FormClass[] = L"QuorlexForm";
-const wchar_t PanelClass[] = L"QuorlexPanel";
-const wchar_t ImageClass[] = L"QuorlexImage";
-
-std::wstring Wide(std::string_view text) {
-    const std::u16string utf16 = ToUtf16(text);
-    return {utf16.begin(), utf16.end()};
-}
-
-// Both the form and its panels hand a control's notifications to the control, and colour
-// labels like the form.
-bool Route(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
-    switch (message) {
-    case WM_COMMAND:
-        if (lParam != 0) {
-            if (win32::TWindowed* control = win32::TWindowed::Of(reinterpret_cast<HWND>(lParam))) {
-                control->Command(HIWORD(wParam));
-            }
-        }
-        result = 0;
-        return true;
-    case WM_CTLCOLORSTATIC:
-        SetBkMode(reinterpret_cast<HDC>(wParam), TRANSPARENT);
-        result = reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
-        return true;
-    default:
-        return false;
-    }
-}
+using win32::DialogFont;
+using win32::FrameAt;
+using win32::LayoutDpi;
+using win32::Scaled;
+using win32::TMeasuring;
+using win32::WorkArea;
 
 LRESULT CALLBACK FormProcedure(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_NCCREATE) {
@@ -70,208 +46,9 @@ LRESULT CALLBACK FormProcedure(HWND handle, UINT message, WPARAM wParam, LPARAM 
     return form->Message(message, wParam, lParam);
 }
 
-LRESULT CALLBACK PanelProcedure(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
-    LRESULT result = 0;
-    if (Route(message, wParam, lParam, result)) {
-        return result;
-    }
-    if (message == WM_PAINT) {
-        PAINTSTRUCT paint;
-        HDC dc = BeginPaint(handle, &paint);
-        RECT area;
-        GetClientRect(handle, &area);
-        FillRect(dc, &area, GetSysColorBrush(COLOR_BTNFACE));
-        DrawEdge(dc, &area, BDR_RAISEDOUTER, BF_RECT);
-        EndPaint(handle, &paint);
-        return 0;
-    }
-    return DefWindowProcW(handle, message, wParam, lParam);
-}
-
-// A bitmap resource named after the control, stretched to its frame.
-LRESULT CALLBACK ImageProcedure(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message != WM_PAINT) {
-        return DefWindowProcW(handle, message, wParam, lParam);
-    }
-    PAINTSTRUCT paint;
-    HDC dc = BeginPaint(handle, &paint);
-    RECT area;
-    GetClientRect(handle, &area);
-    const auto* file = reinterpret_cast<const BYTE*>(GetPropW(handle, L"QuorlexBitmap"));
-    if (file != nullptr) {
-        const auto* header = reinterpret_cast<const BITMAPFILEHEADER*>(file);
-        const auto* info = reinterpret_cast<const BITMAPINFO*>(file + sizeof(BITMAPFILEHEADER));
-        SetStretchBltMode(dc, HALFTONE);
-        SetBrushOrgEx(dc, 0, 0, nullptr);
-        StretchDIBits(dc, 0, 0, area.right, area.bottom, 0, 0, info->bmiHeader.biWidth,
-                      std::abs(info->bmiHeader.biHeight), file + header->bfOffBits, info,
-                      DIB_RGB_COLORS, SRCCOPY);
-    }
-    EndPaint(handle, &paint);
-    return 0;
-}
-
-// The size of a caption in the font selected into the context.
-SIZE CaptionExtent(HDC dc, std::wstring_view caption) {
-    SIZE extent{};
-    GetTextExtentPoint32W(dc, caption.data(), static_cast<int>(caption.size()), &extent);
-    return extent;
-}
-
-void RegisterClasses(HINSTANCE instance) {
-    static const bool registered = [instance] {
-        WNDCLASSEXW form{};
-        form.cbSize = sizeof(form);
-        form.lpfnWndProc = FormProcedure;
-        form.hInstance = instance;
-        form.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(1));
-        form.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512)); // IDC_ARROW
-        form.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
-        form.lpszClassName = FormClass;
-        RegisterClassExW(&form);
-
-        WNDCLASSEXW panel = form;
-        panel.lpfnWndProc = PanelProcedure;
-        panel.hIcon = nullptr;
-        panel.lpszClassName = PanelClass;
-        RegisterClassExW(&panel);
-
-        WNDCLASSEXW image = panel;
-        image.lpfnWndProc = ImageProcedure;
-        image.lpszClassName = ImageClass;
-        RegisterClassExW(&image);
-
-        // The rich-text control: RichEdit 4.1 where there is one, else 2.0.
-        if (LoadLibraryW(L"Msftedit.dll") == nullptr) {
-            LoadLibraryW(L"Riched20.dll");
-        }
-        return true;
-    }();
-    (void)registered;
-}
-
-const wchar_t* RichEditClass() {
-    WNDCLASSEXW probe{};
-    probe.cbSize = sizeof(probe);
-    return GetClassInfoExW(nullptr, L"RICHEDIT50W", &probe) ? L"RICHEDIT50W" : L"RichEdit20W";
-}
-
-int Scaled(int length, UINT dpi) {
-    return MulDiv(length, static_cast<int>(dpi), LayoutDpi);
-}
-
-// A control's frame as the layout gives it, in the pixels of a screen of that density. A label
-// takes at least the size of its caption in the context's font, whatever the font's metrics.
-RECT FrameAt(const TControlDescription& control, UINT dpi, HDC measuring) {
-    const int left = Scaled(control.x, dpi);
-    const int top = Scaled(control.y, dpi);
-    RECT frame{left, top, left + Scaled(control.width, dpi), top + Scaled(control.height, dpi)};
-    if (control.kind == TControlKind::Label) {
-        const SIZE extent = CaptionExtent(measuring, Wide(control.text));
-        frame.right = std::max<LONG>(frame.right, left + extent.cx);
-        frame.bottom = std::max<LONG>(frame.bottom, top + extent.cy);
-    }
-    return frame;
-}
-
-// The part of the window's screen that windows may take.
-TRect WorkArea(HWND handle) {
-    MONITORINFO monitor{};
-    monitor.cbSize = sizeof(monitor);
-    GetMonitorInfoW(MonitorFromWindow(handle, MONITOR_DEFAULTTOPRIMARY), &monitor);
-    const RECT& work = monitor.rcWork;
-    return {work.left, work.top, work.right - work.left, work.bottom - work.top};
-}
-
 BOOL CALLBACK AddChild(HWND child, LPARAM children) {
     reinterpret_cast<std::vector<HWND>*>(children)->push_back(child);
     return TRUE;
-}
-
-// The dialog font of the layout: 8 points, 11 pixels at 96 pixels per inch.
-HFONT DialogFont(UINT dpi) {
-    return CreateFontW(-Scaled(11, dpi), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                       OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                       DEFAULT_PITCH | FF_SWISS, L"MS Sans Serif");
-}
-
-// The form's font, selected into a context of the form's window for measuring captions.
-class TMeasuring {
-public:
-    TMeasuring(HWND window, HFONT font)
-        : window_(window)
-        , dc_(GetDC(window))
-        , old_(SelectObject(dc_, font)) {}
-    ~TMeasuring() {
-        SelectObject(dc_, old_);
-        ReleaseDC(window_, dc_);
-    }
-    TMeasuring(const TMeasuring&) = delete;
-    TMeasuring& operator=(const TMeasuring&) = delete;
-    operator HDC() const noexcept { return dc_; }
-
-private:
-    HWND window_;
-    HDC dc_;
-    HGDIOBJ old_;
-};
-
-std::unique_ptr<TControl> Make(const TControlDescription& control, HWND parent, int id,
-                               HINSTANCE instance, UINT dpi, HDC measuring) {
-    const std::wstring text = Wide(control.text);
-    const RECT frame = FrameAt(control, dpi, measuring);
-    const auto create = [&](DWORD exStyle, const wchar_t* windowClass, DWORD style,
-                            const wchar_t* caption) {
-        return CreateWindowExW(
-            exStyle, windowClass, caption, WS_CHILD | WS_VISIBLE | style, frame.left, frame.top,
-            frame.right - frame.left, frame.bottom - frame.top, parent,
-            reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
-    };
-    switch (control.kind) {
-    case TControlKind::Label:
-        return std::make_unique<win32::TPlainControl>(
-            control, create(0, L"STATIC", SS_LEFTNOWORDWRAP | SS_NOPREFIX, text.c_str()));
-    case TControlKind::Edit:
-        return std::make_unique<win32::TEditControl>(
-            control, create(WS_EX_CLIENTEDGE, L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL, text.c_str()));
-    case TControlKind::Button:
-        return std::make_unique<win32::TButtonControl>(
-            control, create(0, L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON, text.c_str()));
-    case TControlKind::RichEdit: {
-        // The view takes drops itself (TTextDrop), not through the control.
-        DWORD style = WS_TABSTOP | ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL | ES_NOOLEDRAGDROP;
-        if (control.scrollBar) {
-            style |= WS_VSCROLL;
-        }
-        auto view = std::make_unique<win32::TRichEditControl>(
-            control, create(WS_EX_CLIENTEDGE, RichEditClass(), style, nullptr));
-        if (*control.text != '\0') {
-            view->ReplaceText(ToUtf16(control.text));
-        }
-        if (control.centred) {
-            PARAFORMAT2 format{};
-            format.cbSize = sizeof(format);
-            format.dwMask = PFM_ALIGNMENT;
-            format.wAlignment = PFA_CENTER;
-            SendMessageW(view->Handle(), EM_SETSEL, 0, -1);
-            SendMessageW(view->Handle(), EM_SETPARAFORMAT, 0, reinterpret_cast<LPARAM>(&format));
-            SendMessageW(view->Handle(), EM_SETSEL, 0, 0);
-        }
-        return view;
-    }
-    case TControlKind::Panel:
-        return std::make_unique<win32::TPlainControl>(
-            control, create(WS_EX_CONTROLPARENT, PanelClass, 0, nullptr));
-    case TControlKind::Image: {
-        HWND image = create(0, ImageClass, 0, nullptr);
-        const std::wstring name = Wide(control.name);
-        if (HRSRC found = FindResourceW(instance, name.c_str(), MAKEINTRESOURCEW(10))) { // RCDATA
-            SetPropW(image, L"QuorlexBitmap", LockResource(LoadResource(instance, found)));
-        }
-        return std::make_unique<win32::TPlainControl>(control, image);
-    }
-    }
-    return nullptr;
 }
 
 } // namespace
@@ -279,12 +56,12 @@ std::unique_ptr<TControl> Make(const TControlDescription& control, HWND parent, 
 TForm::TForm(const TFormDescription& description)
     : native_(std::make_unique<TNative>()) {
     HINSTANCE instance = GetModuleHandleW(nullptr);
-    RegisterClasses(instance);
+    win32::RegisterFormClasses(instance, FormProcedure);
     native_->description = &description;
-    const std::wstring caption = Wide(description.caption);
-    HWND handle = CreateWindowExW(FormExStyle, FormClass, caption.c_str(), FormStyle, CW_USEDEFAULT,
-                                  CW_USEDEFAULT, 0, 0, win32::ApplicationWindow(), nullptr,
-                                  instance, native_.get());
+    const std::wstring caption = win32::Wide(description.caption);
+    HWND handle = CreateWindowExW(FormExStyle, win32::FormClass, caption.c_str(), FormStyle,
+                                  CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, win32::ApplicationWindow(),
+                                  nullptr, instance, native_.get());
     if (handle == nullptr) {
         throw std::runtime_error("cannot create the window");
     }
@@ -299,8 +76,9 @@ TForm::TForm(const TFormDescription& description)
     for (std::size_t i = 0; i < description.count; ++i) {
         const TControlDescription& control = description.controls[i];
         HWND parent = control.parent < 0 ? handle : made[static_cast<std::size_t>(control.parent)];
-        controls_.push_back(Make(control, parent, FirstControlId + static_cast<int>(i), instance,
-                                 native_->dpi, measuring));
+        controls_.push_back(win32::MakeControl(control, parent,
+                                               FirstControlId + static_cast<int>(i), instance,
+                                               native_->dpi, measuring));
         made.push_back(win32::HandleOf(*controls_.back()));
         SendMessageW(made.back(), WM_SETFONT, reinterpret_cast<WPARAM>(native_->font), FALSE);
     }
@@ -438,7 +216,7 @@ void TForm::Close() {
 
 LRESULT TForm::TNative::Message(UINT message, WPARAM wParam, LPARAM lParam) {
     LRESULT result = 0;
-    if (Route(message, wParam, lParam, result)) {
+    if (win32::Route(message, wParam, lParam, result)) {
         return result;
     }
     switch (message) {

@@ -1,5 +1,7 @@
 #include "forms/win32/Window.h"
 
+#include "forms/Cp1252.h"
+
 #include <algorithm>
 #include <stdexcept>
 #include <unordered_map>
@@ -119,6 +121,11 @@ HWND HandleOf(const TControl& control) {
         return windowed->Handle();
     }
     throw std::logic_error("not a control of the Win32 back end: " + control.Name());
+}
+
+std::wstring Wide(std::string_view text) {
+    const std::u16string utf16 = ToUtf16(text);
+    return {utf16.begin(), utf16.end()};
 }
 
 std::u16string WindowText(HWND handle) {

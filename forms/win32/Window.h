@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <string>
+#include <string_view>
 
 namespace forms::win32 {
 
@@ -58,6 +59,9 @@ extern const wchar_t FocusedProperty[];
 
 // The window behind a control of this back end.
 [[nodiscard]] HWND HandleOf(const TControl& control);
+
+// Windows-1252 text as the system's wide strings.
+[[nodiscard]] std::wstring Wide(std::string_view text);
 
 // The text of a window, and a window's text set, in UTF-16.
 [[nodiscard]] std::u16string WindowText(HWND handle);
