@@ -153,7 +153,7 @@ if [ -n "$other" ]; then
     echo "side by side with $theirs, each with its own entry; removing it left $name whole"
 fi
 
-"$here/../window/WineSmokeTest.sh" "$installed/Quorlex.exe" "$form"
+"$here/../window/tests/WineSmokeTest.sh" "$installed/Quorlex.exe" "$form"
 
 # The uninstaller hands its work to a copy of itself and returns at once; that copy removes the
 # folder, the shortcut and the entry in its own time.

@@ -2,8 +2,8 @@
 # Under a real window manager (openbox), at twice the scale on a 1920x1080 screen, the whole
 # window frame, title bar included, lies inside the screen, as it does at the usual scale.
 set -euo pipefail
-. "$(dirname "$0")/../testing/XServer.sh"
-. "$(dirname "$0")/../testing/OwnHome.sh"
+. "$(dirname "$0")/../../testing/XServer.sh"
+. "$(dirname "$0")/../../testing/OwnHome.sh"
 program=$1
 
 work=$(mktemp -d)

@@ -2,7 +2,7 @@
 # Starts the built program in an X server of its own, waits for its window, checks its size and
 # closes it with its Close button, as a person would.
 set -euo pipefail
-. "$(dirname "$0")/../testing/XServer.sh"
+. "$(dirname "$0")/../../testing/XServer.sh"
 program=$1
 
 work=$(mktemp -d)

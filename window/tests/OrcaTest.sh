@@ -10,11 +10,11 @@
 set -uo pipefail
 program=$1
 transcript=$2
-. "$(dirname "$0")/../testing/OwnHome.sh"
+. "$(dirname "$0")/../../testing/OwnHome.sh"
 if [ -z "${QUORLEX_IN_SESSION:-}" ]; then
     command -v orca >/dev/null || { echo "orca is not installed" >&2; exit 1; }
     # The window works round faults of one Orca; on another, each workaround is checked again.
-    workarounds="$(dirname "$0")/../forms/qt/Workarounds.h"
+    workarounds="$(dirname "$0")/../../forms/qt/Workarounds.h"
     checked=$(sed -n 's/^inline constexpr int OrcaMajor = \([0-9]*\);$/\1/p' "$workarounds")
     running=$(orca --version | sed -n 's/^\([0-9]*\)\..*/\1/p')
     if [ -z "$checked" ] || [ "$running" != "$checked" ]; then
@@ -45,8 +45,8 @@ if [ -z "${QUORLEX_IN_SESSION:-}" ]; then
     rm -rf "$own"
     exit "$status"
 fi
-. "$(dirname "$0")/../testing/XServer.sh"
-. "$(dirname "$0")/../testing/AccessibilityBus.sh"
+. "$(dirname "$0")/../../testing/XServer.sh"
+. "$(dirname "$0")/../../testing/AccessibilityBus.sh"
 
 work=$(mktemp -d)
 cleanup() {

@@ -29,7 +29,7 @@ fail() {
 # The middle of a control, in the window's client area, as the form description places it (read
 # as the Windows build reads it).
 middle() {
-    python3 -B - "$form" "$1" "$(dirname "$0")/../forms/win32" <<'PYTHON'
+    python3 -B - "$form" "$1" "$(dirname "$0")/../../forms/win32" <<'PYTHON'
 import sys
 sys.path.insert(0, sys.argv[3])
 import form_table

@@ -3,9 +3,9 @@
 # program runs, turns accessibility on and reads the program's accessible tree as a screen reader
 # started after it does (ScreenReaderTest.py).
 set -euo pipefail
-. "$(dirname "$0")/../testing/XServer.sh"
-. "$(dirname "$0")/../testing/AccessibilityBus.sh"
-. "$(dirname "$0")/../testing/OwnHome.sh"
+. "$(dirname "$0")/../../testing/XServer.sh"
+. "$(dirname "$0")/../../testing/AccessibilityBus.sh"
+. "$(dirname "$0")/../../testing/OwnHome.sh"
 program=$1
 here=$(cd "$(dirname "$0")" && pwd)
 if [ -z "${QUORLEX_IN_SESSION:-}" ]; then
