@@ -22,10 +22,6 @@ namespace {
 using forms::probe::TKey;
 namespace probe = forms::probe;
 
-std::u16string Unicode(std::string_view ascii) {
-    return {ascii.begin(), ascii.end()};
-}
-
 class WindowTest : public testing::Test {
 protected:
     void SetUp() override { probe::ShowActive(form); }
@@ -81,25 +77,68 @@ TEST_F(WindowTest, StartsCompactAndCentredWithTheFocusInTheNumberBox) {
     EXPECT_EQ(letters::ReadEntry(KeyTable, 7), "PQRS");
 }
 
-TEST_F(WindowTest, EveryControlStandsWhereTheFormDescriptionPutsIt) {
-    ASSERT_EQ(layout.controls.size(), form.Controls().size());
-    for (const probe::TLaidOutControl& described : layout.controls) {
-        SCOPED_TRACE(described.name);
-        const forms::TControl& control = Find(described.name.c_str());
+// The window's controls as its layout tables give them: the window's own at their place in its
+// client area, the keypad's at theirs in the panel. Written out here rather than read from the
+// form, so that a control the form moves by a pixel fails on every back end.
+struct TPlace {
+    const char* name;
+    forms::TRect frame;
+    const char16_t* caption; // labels and buttons
+};
+const TPlace Places[] = {
+    {"Label1", {8, 8, 115, 13}, u"Type your phonenumber"},
+    {"Edit1", {184, 8, 121, 21}, nullptr},
+    {"Button1", {184, 32, 121, 25}, u"Process"},
+    {"Memo1", {72, 128, 233, 377}, nullptr},
+    {"Panel1", {328, 8, 233, 401}, nullptr},
+    {"Button2", {32, 40, 33, 33}, u"1"},
+    {"Button3", {104, 40, 33, 33}, u"2"},
+    {"Button4", {176, 40, 33, 33}, u"3"},
+    {"Button5", {32, 128, 33, 33}, u"4"},
+    {"Button6", {104, 128, 33, 33}, u"5"},
+    {"Button7", {176, 128, 33, 33}, u"6"},
+    {"Button8", {32, 208, 33, 33}, u"7"},
+    {"Button9", {104, 208, 33, 33}, u"8"},
+    {"Button10", {176, 208, 33, 33}, u"9"},
+    {"Button11", {104, 296, 33, 33}, u"0"},
+    {"Edit2", {24, 80, 49, 21}, nullptr},
+    {"Edit3", {96, 80, 49, 21}, nullptr},
+    {"Edit4", {168, 80, 49, 21}, nullptr},
+    {"Edit5", {24, 168, 49, 21}, nullptr},
+    {"Edit6", {96, 168, 49, 21}, nullptr},
+    {"Edit7", {168, 168, 49, 21}, nullptr},
+    {"Edit8", {24, 248, 49, 21}, nullptr},
+    {"Edit9", {96, 248, 49, 21}, nullptr},
+    {"Edit10", {168, 248, 49, 21}, nullptr},
+    {"Edit11", {96, 336, 49, 21}, nullptr},
+    {"Button12", {184, 64, 121, 25}, u"Settings"},
+    {"RichEdit1", {328, 424, 233, 177}, nullptr},
+    {"Button13", {184, 96, 121, 25}, u"Close"},
+    {"Label2", {8, 64, 35, 13}, u"Results"},
+    {"Image1", {8, 512, 297, 105}, nullptr},
+};
+
+TEST_F(WindowTest, EveryControlStandsWhereTheLayoutPutsIt) {
+    ASSERT_EQ(std::size(Places), form.Controls().size());
+    for (const TPlace& place : Places) {
+        SCOPED_TRACE(place.name);
+        const forms::TControl& control = Find(place.name);
         const forms::TRect shown = probe::Geometry(control);
-        if (described.kind == "QLabel" && !described.text.empty()) {
+        if (std::string_view(place.name).starts_with("Label")) {
             // Labels take at least the size of their caption, whatever the font.
             EXPECT_EQ((forms::TPoint{shown.x, shown.y}),
-                      (forms::TPoint{described.geometry.x, described.geometry.y}));
-            EXPECT_GE(shown.height, described.geometry.height);
-            EXPECT_EQ(probe::Caption(control), Unicode(described.text));
+                      (forms::TPoint{place.frame.x, place.frame.y}));
+            EXPECT_GE(shown.height, place.frame.height);
         } else {
-            EXPECT_EQ(shown, described.geometry);
+            EXPECT_EQ(shown, place.frame);
         }
-        if (described.kind == "QPushButton") {
-            EXPECT_EQ(probe::Caption(control), Unicode(described.text));
+        if (place.caption != nullptr) {
+            EXPECT_EQ(probe::Caption(control), place.caption);
         }
     }
+}
+
+TEST_F(WindowTest, TheCompactWindowShowsItsLeftColumnAndNothingBeyond) {
     // Every control of the compact window fits inside it, and the rest lie beyond.
     const int client = probe::ClientSize(form).width;
     for (const probe::TLaidOutControl& described : layout.controls) {
