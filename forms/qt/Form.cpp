@@ -2,6 +2,7 @@
 // widgets the description placed on it.
 #include "forms/Form.h"
 
+#include "forms/qt/Bitmap.h"
 #include "forms/qt/ContrastFrame.h"
 #include "forms/qt/Controls.h"
 #include "forms/qt/FocusFrame.h"
@@ -9,12 +10,14 @@
 #include "forms/qt/PanelWidget.h"
 #include "forms/qt/RichEditControl.h"
 
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QResource>
 #include <QTextDocument>
-#include <QTextEdit>
 #include <QTextOption>
 
 namespace forms {
@@ -53,13 +56,29 @@ TForm::TForm(const TFormDescription& description)
             controls_.push_back(ControlFor(*widget));
         }
     }
+    // Pictures and the window's icon come from the program's resources, named after their
+    // controls as the Windows build names them (see forms/qt/Bitmap.h for why they are read
+    // here rather than by the toolkit): a label's picture, and the same stretched ahead of time
+    // to its frame, as ":/forms/<name>.bmp" and ":/forms/<name>-stretched.bmp"; the icon as
+    // ":/forms/icon.ico".
+    for (QLabel* label : window.findChildren<QLabel*>()) {
+        const QString name = QStringLiteral(":/forms/") + label->objectName();
+        const QResource picture(name + QStringLiteral(".bmp"));
+        if (!label->objectName().isEmpty() && picture.isValid()) {
+            qt::ShowStretched(*label, picture.uncompressedData(),
+                              QResource(name + QStringLiteral("-stretched.bmp")).uncompressedData());
+        }
+    }
+    if (const QResource icon(QStringLiteral(":/forms/icon.ico")); icon.isValid()) {
+        window.setWindowIcon(QIcon(QPixmap::fromImage(qt::IconImage(icon.uncompressedData()))));
+    }
     // Labels take the size of their caption, whatever the font's metrics.
     for (QLabel* label : window.findChildren<QLabel*>()) {
         if (label->pixmap().isNull()) {
             label->adjustSize();
         }
     }
-    for (QTextEdit* view : window.findChildren<QTextEdit*>()) {
+    for (QPlainTextEdit* view : window.findChildren<QPlainTextEdit*>()) {
         if (view->property("paragraphAlignment").toString() == QStringLiteral("center")) {
             QTextOption centred(Qt::AlignHCenter);
             centred.setWrapMode(QTextOption::WordWrap);
@@ -67,17 +86,13 @@ TForm::TForm(const TFormDescription& description)
         }
     }
     // Text views show no focus of their own in most styles: a frame shows it.
-    for (QAbstractScrollArea* view : window.findChildren<QAbstractScrollArea*>()) {
-        if (qobject_cast<QPlainTextEdit*>(view) != nullptr ||
-            qobject_cast<QTextEdit*>(view) != nullptr) {
-            new qt::TFocusFrame(*view); // owned by the view
-        }
+    for (QPlainTextEdit* view : window.findChildren<QPlainTextEdit*>()) {
+        new qt::TFocusFrame(*view); // owned by the view
     }
     // Every box keeps a visible frame on a black or high-contrast scheme.
     for (QWidget* box : window.findChildren<QWidget*>()) {
         if (qobject_cast<QLineEdit*>(box) != nullptr ||
-            qobject_cast<QPlainTextEdit*>(box) != nullptr ||
-            qobject_cast<QTextEdit*>(box) != nullptr) {
+            qobject_cast<QPlainTextEdit*>(box) != nullptr) {
             new qt::TContrastFrame(*box);
         }
     }

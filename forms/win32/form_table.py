@@ -18,7 +18,6 @@ KINDS = {
     "forms::qt::TRichEditWidget": "RichEdit",
     "QPlainTextEdit": "RichEdit",
     "QTextEdit": "RichEdit",
-    "forms::qt::TRichTextWidget": "RichEdit",
     "forms::qt::TPanelWidget": "Panel",
     "QFrame": "Panel",
 }

@@ -22,8 +22,6 @@
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTextCursor>
-#include <QTextEdit>
 #include <QUrl>
 #include <gtest/gtest.h>
 
@@ -200,8 +198,9 @@ TEST_F(QtWindowTest, AMillionCharacterNumberEndsAtOnce) {
     EXPECT_EQ(probe::Shown(form.Find<forms::TControl>("Memo1")), u"");
 }
 
-// Rich text pasted into the about text keeps its formatting, and the pictures it names stay
-// unread: the program reads no file, device or address, whatever a paste names.
+// Rich text pasted into the about text goes in as its text alone, and the pictures and style
+// sheets it names stay unread: the program reads no file, device or address, whatever a paste
+// names.
 TEST_F(QtWindowTest, APastedPictureIsNeverRead) {
     QTemporaryDir work;
     ASSERT_TRUE(work.isValid());
@@ -221,8 +220,9 @@ TEST_F(QtWindowTest, APastedPictureIsNeverRead) {
     }
 
     probe::Click(form.Find<forms::TButton>("Button12"));
-    auto& about = Find<QTextEdit>("RichEdit1");
+    auto& about = Find<QPlainTextEdit>("RichEdit1");
     auto* pasted = new QMimeData;
+    pasted->setText("bold");
     pasted->setHtml("<html><head><link rel=\"stylesheet\" type=\"text/css\" href=\"" + style +
                     "\"></head><body><b>bold</b><img src=\"" +
                     QUrl::fromLocalFile(named).toString() + "\"><img src=\"" + named +
@@ -237,8 +237,7 @@ TEST_F(QtWindowTest, APastedPictureIsNeverRead) {
     EXPECT_LT(read(watch, events, sizeof(events)), 1) << "a file the paste names was opened";
     close(watch);
     EXPECT_TRUE(about.toPlainText().contains("bold"));
-    QTextCursor cursor = about.document()->find("bold");
-    EXPECT_EQ(cursor.charFormat().fontWeight(), QFont::Bold) << "the formatting stays";
+    EXPECT_FALSE(about.toPlainText().contains("<")) << "and none of its markup";
 }
 
 TEST_F(QtWindowTest, TheBannerShowsPixelForPixelAsItsPictureStretchedToTheFrame) {
@@ -256,7 +255,7 @@ TEST_F(QtWindowTest, TheBannerShowsPixelForPixelAsItsPictureStretchedToTheFrame)
 }
 
 TEST_F(QtWindowTest, TheAboutTextIsCentredAndNamesItsMaker) {
-    const auto& about = Find<QTextEdit>("RichEdit1");
+    const auto& about = Find<QPlainTextEdit>("RichEdit1");
     const QStringList lines = about.toPlainText().split(u'\n');
     ASSERT_EQ(lines.size(), 11);
     EXPECT_EQ(lines[0], "");

@@ -23,7 +23,6 @@
 #include <QPointer>
 #include <QScreen>
 #include <QTest>
-#include <QTextEdit>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -220,9 +219,6 @@ std::u16string Shown(const TControl& control) {
     }
     if (auto* view = qobject_cast<qt::TRichEditWidget*>(&widget)) {
         return FromQString(view->Text());
-    }
-    if (auto* view = qobject_cast<QTextEdit*>(&widget)) {
-        return FromQString(view->toPlainText());
     }
     throw std::logic_error(control.Name() + " shows no text");
 }
