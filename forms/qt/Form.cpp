@@ -65,8 +65,9 @@ TForm::TForm(const TFormDescription& description)
         const QString name = QStringLiteral(":/forms/") + label->objectName();
         const QResource picture(name + QStringLiteral(".bmp"));
         if (!label->objectName().isEmpty() && picture.isValid()) {
-            qt::ShowStretched(*label, picture.uncompressedData(),
-                              QResource(name + QStringLiteral("-stretched.bmp")).uncompressedData());
+            qt::ShowStretched(
+                *label, picture.uncompressedData(),
+                QResource(name + QStringLiteral("-stretched.bmp")).uncompressedData());
         }
     }
     if (const QResource icon(QStringLiteral(":/forms/icon.ico")); icon.isValid()) {
