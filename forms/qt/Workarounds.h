@@ -8,8 +8,9 @@
 //   name or description belongs, which Orca 43 cannot speak and may stop answering after;
 // - TSelectionWithFocus: Qt 6.4 tells the reader of a box's selection before its focus, and
 //   Orca 43 then reads the box twice and says "unselected" on the way out.
-// A canary beside them (forms/qt/WorkaroundsTest.cpp) shows the edit box's fault on the
-// toolkit's own widget. On other versions, try the window without each (the screen-reader tests
+// Canaries beside them show each fault on the toolkit's own widgets, without the layer: the edit
+// box's in forms/qt/WorkaroundsTest.cpp, the two the accessibility bus shows in
+// forms/qt/canaries/. On other versions, try the window without each (the screen-reader tests
 // and OrcaTest.sh hear the difference), drop what is no longer needed, and move these numbers
 // on: the tests that compare them with the versions in use fail until then.
 namespace forms::qt::workarounds {

@@ -2,7 +2,7 @@
 // in use still has a fault one of them mends, on the toolkit's own widgets, without the layer.
 // The day an upgrade fixes one, its canary fails: remove the workaround (forms/qt/Workarounds.h
 // lists them) and the canary with it. The faults that show only on the accessibility bus, which
-// this platform has none of, are heard by the screen-reader tests.
+// this platform has none of, have their canaries in canaries/.
 #include "forms/qt/Workarounds.h"
 
 #include <QAccessible>

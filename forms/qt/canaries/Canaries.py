@@ -1,0 +1,103 @@
+#!/usr/bin/python3
+"""Listens to the toolkit's own widgets (BareWidgets) as a screen reader does, and shows that the
+toolkit in use still has each fault that a workaround of the Qt back end mends. The day an
+upgrade fixes one, its check fails: remove the workaround (forms/qt/Workarounds.h) and the check.
+Run by Canaries.sh."""
+
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+failures = []
+
+
+def check(condition, what):
+    print(("ok   " if condition else "FAIL ") + what)
+    if not condition:
+        failures.append(what)
+
+
+def application(name, timeout=20):
+    end = time.time() + timeout
+    while time.time() < end:
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.name == name and app.childCount > 0:
+                return app
+        time.sleep(0.2)
+    sys.exit(f"no accessible application named {name}")
+
+
+def key(name):
+    subprocess.run(["xdotool", "key", "--clearmodifiers", name], check=True)
+
+
+heard = []
+
+
+def hear(event):
+    if event.type == "object:state-changed:focused" and not event.detail1:
+        return  # the control left behind
+    source = event.source.name if event.source is not None else None
+    heard.append((event.type, source, event.any_data))
+
+
+def listen(until, timeout=5):
+    """Hands the bus's events to hear() until the condition holds."""
+    end = time.time() + timeout
+    context = GLib.MainContext.default()
+    while time.time() < end:
+        while context.pending():
+            context.iteration(False)
+        if until():
+            return True
+        time.sleep(0.02)
+    return False
+
+
+def index(kind, source):
+    return next((i for i, (k, s, _) in enumerate(heard) if k == kind and s == source), None)
+
+
+application("BareWidgets")
+# Keys go to the window with the focus; with no window manager, give it the focus as one would.
+subprocess.run(["xdotool", "search", "--name", "^Bare widgets$", "windowfocus", "--sync"],
+               check=True)
+kinds = ["object:text-selection-changed", "object:state-changed:focused",
+         "object:property-change:accessible-description"]
+pyatspi.Registry.registerEventListener(hear, *kinds)
+listen(lambda: False, 1)  # the program learns what is listened to
+
+# TSelectionWithFocus: Tab selects the box's whole text, and the toolkit tells of the selection
+# before the focus.
+key("Tab")
+listen(lambda: index("object:state-changed:focused", "Box") is not None)
+listen(lambda: False, 0.3)
+focus = index("object:state-changed:focused", "Box")
+selection = index("object:text-selection-changed", "Box")
+check(focus is not None, "Tab reaches the box")
+check(selection is not None and focus is not None and selection < focus,
+      "the toolkit still tells of a box's selection before its focus "
+      f"(else TSelectionWithFocus may go): {heard}")
+
+# SendPropertyChange and TQuietAccessibility: a changed description is sent as the object
+# itself, not as its new value.
+heard.clear()
+key("Tab")
+listen(lambda: index("object:state-changed:focused", "Describe") is not None)
+key("space")
+listen(lambda: index("object:property-change:accessible-description", "Describe") is not None)
+changed = index("object:property-change:accessible-description", "Describe")
+check(changed is not None, "the button's new description is told")
+if changed is not None:
+    value = heard[changed][2]
+    check(not isinstance(value, str),
+          "the toolkit still sends the object where the new description belongs "
+          f"(else SendPropertyChange may go): {value!r}")
+pyatspi.Registry.deregisterEventListener(hear, *kinds)
+
+if failures:
+    sys.exit(f"{len(failures)} checks failed")
+print("the toolkit still has each fault its workarounds mend")

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# The canaries of the Qt back end's workarounds that only the accessibility bus shows: the
+# toolkit's own widgets (BareWidgets) listened to as a screen reader listens (Canaries.py), in an
+# X server, D-Bus session and accessibility bus of their own. Canaries.sh BareWidgets
+set -uo pipefail
+. "$(dirname "$0")/../../../testing/XServer.sh"
+. "$(dirname "$0")/../../../testing/AccessibilityBus.sh"
+. "$(dirname "$0")/../../../testing/OwnHome.sh"
+program=$1
+here=$(cd "$(dirname "$0")" && pwd)
+if [ -z "${QUORLEX_IN_SESSION:-}" ]; then
+    own=$(mktemp -d)
+    own_home "$own"
+    status=0
+    QUORLEX_IN_SESSION=1 dbus-run-session -- "$0" "$@" || status=$?
+    rm -rf "$own"
+    exit "$status"
+fi
+
+work=$(mktemp -d)
+cleanup() {
+    [ -n "${app:-}" ] && kill "$app" 2>/dev/null || true
+    stop_x_server
+    [ -n "${bus:-}" ] && kill "$bus" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+start_x_server 640x480 || exit 1
+unset QT_QPA_PLATFORM QT_LINUX_ACCESSIBILITY_ALWAYS_ON
+start_accessibility_bus "$work/bus.log" || exit 1
+dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+    org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:ScreenReaderEnabled \
+    variant:boolean:true >/dev/null
+"$program" >"$work/program.log" 2>&1 &
+app=$!
+timeout 30 xdotool search --sync --name '^Bare widgets$' >/dev/null ||
+    { cat "$work/program.log"; echo "no window of the bare widgets" >&2; exit 1; }
+status=0
+timeout 60 /usr/bin/python3 -B "$here/Canaries.py" || status=$?
+[ "$status" -eq 0 ] || cat "$work/program.log" >&2
+exit "$status"
