@@ -3,9 +3,8 @@
 #include "forms/Form.h"
 
 #include "forms/qt/Bitmap.h"
-#include "forms/qt/ContrastFrame.h"
+#include "forms/qt/BoxFrame.h"
 #include "forms/qt/Controls.h"
-#include "forms/qt/FocusFrame.h"
 #include "forms/qt/NativeForm.h"
 #include "forms/qt/PanelWidget.h"
 #include "forms/qt/RichEditControl.h"
@@ -86,20 +85,18 @@ TForm::TForm(const TFormDescription& description)
             view->document()->setDefaultTextOption(centred);
         }
     }
-    // Text views show no focus of their own in most styles: a frame shows it.
-    for (QPlainTextEdit* view : window.findChildren<QPlainTextEdit*>()) {
-        new qt::TFocusFrame(*view); // owned by the view
-    }
-    // Every box keeps a visible frame on a black or high-contrast scheme.
-    for (QWidget* box : window.findChildren<QWidget*>()) {
-        if (qobject_cast<QLineEdit*>(box) != nullptr ||
-            qobject_cast<QPlainTextEdit*>(box) != nullptr) {
-            new qt::TContrastFrame(*box);
+    // Frames over the controls' own: the focus on text views, which show none of their own in
+    // most styles, and on buttons, whose own is a 1-pixel change easily lost with low vision; a
+    // visible outline on every box on a black or high-contrast scheme. Each is owned by its
+    // control.
+    for (QWidget* control : window.findChildren<QWidget*>()) {
+        if (qobject_cast<QPlainTextEdit*>(control) != nullptr) {
+            new qt::TBoxFrame(*control, qt::TBoxFrame::Focus | qt::TBoxFrame::Contrast);
+        } else if (qobject_cast<QLineEdit*>(control) != nullptr) {
+            new qt::TBoxFrame(*control, qt::TBoxFrame::Contrast);
+        } else if (qobject_cast<QPushButton*>(control) != nullptr) {
+            new qt::TBoxFrame(*control, qt::TBoxFrame::Focus);
         }
-    }
-    // A button's own focus shows as a 1-pixel change, easily lost with low vision.
-    for (QPushButton* button : window.findChildren<QPushButton*>()) {
-        new qt::TFocusFrame(*button);
     }
 }
 

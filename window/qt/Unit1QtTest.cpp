@@ -81,18 +81,19 @@ TEST_F(QtWindowTest, TextViewsAndButtonsShowAFocusFrameInTheHighlightColour) {
             probe::Click(form.Find<forms::TButton>("Button12")); // the keypad and the about text
         }
         auto& view = Find(name);
-        auto& frame = *view.findChild<QWidget*>(QString::fromLatin1(name) + "FocusFrame");
-        EXPECT_FALSE(frame.isVisible());
-        view.setFocus();
-        QCoreApplication::processEvents();
-        EXPECT_TRUE(frame.isVisible());
-        const QImage shown = view.grab().toImage();
         const QColor highlight = view.palette().color(QPalette::Active, QPalette::Highlight);
-        EXPECT_EQ(shown.pixelColor(0, view.height() / 2), highlight);
-        EXPECT_EQ(shown.pixelColor(view.width() / 2, view.height() - 1), highlight);
+        const auto framed = [&view, &highlight] {
+            QCoreApplication::processEvents();
+            const QImage shown = view.grab().toImage();
+            return shown.pixelColor(0, view.height() / 2) == highlight &&
+                   shown.pixelColor(view.width() / 2, view.height() - 1) == highlight &&
+                   shown.pixelColor(1, view.height() / 2) == highlight; // two pixels thick
+        };
+        EXPECT_FALSE(framed());
+        view.setFocus();
+        EXPECT_TRUE(framed());
         Find("Edit1").setFocus();
-        QCoreApplication::processEvents();
-        EXPECT_FALSE(frame.isVisible());
+        EXPECT_FALSE(framed());
     }
 }
 
