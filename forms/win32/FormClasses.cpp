@@ -76,7 +76,8 @@ void RegisterFormClasses(HINSTANCE instance, WNDPROC formProcedure) {
         form.cbSize = sizeof(form);
         form.lpfnWndProc = formProcedure;
         form.hInstance = instance;
-        form.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(1));
+        // No icon: a dialog frame shows none, and the task bar and Alt+Tab show the application
+        // window's. A class icon would cost a small copy made at start-up.
         form.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512)); // IDC_ARROW
         form.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
         form.lpszClassName = FormClass;
@@ -84,7 +85,6 @@ void RegisterFormClasses(HINSTANCE instance, WNDPROC formProcedure) {
 
         WNDCLASSEXW panel = form;
         panel.lpfnWndProc = PanelProcedure;
-        panel.hIcon = nullptr;
         panel.lpszClassName = PanelClass;
         RegisterClassExW(&panel);
 
