@@ -2,30 +2,14 @@
 """Reads Quorlex's accessible tree over AT-SPI, as a screen reader does, and presses keys as a
 keyboard user would. Run by ScreenReaderTest.sh, inside a D-Bus session and an X server of its own."""
 
-import subprocess
+import os
 import sys
 import time
 
 import pyatspi
-from gi.repository import GLib
 
-failures = []
-
-
-def check(condition, what):
-    print(("ok   " if condition else "FAIL ") + what)
-    if not condition:
-        failures.append(what)
-
-
-def application(name, timeout=20):
-    end = time.time() + timeout
-    while time.time() < end:
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and app.name == name and app.childCount > 0:
-                return app
-        time.sleep(0.2)
-    sys.exit(f"no accessible application named {name}")
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "testing"))
+from ScreenReader import application, check, finish, focus_window, key, listen  # noqa: E402
 
 
 def nodes(node):
@@ -67,10 +51,6 @@ def focused(root):
     return None
 
 
-def key(name):
-    subprocess.run(["xdotool", "key", "--clearmodifiers", name], check=True)
-
-
 def eventually(condition, timeout=5):
     """The bus reports changes a moment after the program makes them."""
     end = time.time() + timeout
@@ -87,8 +67,7 @@ def tab_from(root, before):
     return eventually(lambda: (lambda n: n if n is not None and n != before else None)(focused(root)))
 
 
-# Keys go to the window with the focus; with no window manager, give it the focus as one would.
-subprocess.run(["xdotool", "search", "--name", "^Tessaloop$", "windowfocus", "--sync"], check=True)
+focus_window("Tessaloop")
 time.sleep(0.3)
 app = application("Quorlex")
 window = next(iter(app))
@@ -146,19 +125,6 @@ def hear(event):
     heard.append((event.type, event.source.name if event.source is not None else None))
 
 
-def listen(until, timeout=5):
-    """Hands the bus's events to hear() until the condition holds."""
-    end = time.time() + timeout
-    context = GLib.MainContext.default()
-    while time.time() < end:
-        while context.pending():
-            context.iteration(False)
-        if until():
-            return True
-        time.sleep(0.02)
-    return False
-
-
 kinds = ["object:text-selection-changed", "object:text-caret-moved", "object:state-changed:focused"]
 pyatspi.Registry.registerEventListener(hear, *kinds)
 listen(lambda: False, 1)  # the program learns what is listened to
@@ -177,6 +143,4 @@ for name in ("Letters for key 0", "Letters for key 9"):
               f'"{name}": the whole text is selected')
 pyatspi.Registry.deregisterEventListener(hear, *kinds)
 
-if failures:
-    sys.exit(f"{len(failures)} checks failed")
-print("what a screen reader hears holds")
+finish("what a screen reader hears holds")

@@ -8,24 +8,9 @@ set -euo pipefail
 . "$(dirname "$0")/../../testing/OwnHome.sh"
 program=$1
 here=$(cd "$(dirname "$0")" && pwd)
-if [ -z "${QUORLEX_IN_SESSION:-}" ]; then
-    # The home is the session's from the start: the bus starts services (dconf) that keep files.
-    own=$(mktemp -d)
-    own_home "$own"
-    status=0
-    QUORLEX_IN_SESSION=1 dbus-run-session -- "$0" "$@" || status=$?
-    rm -rf "$own"
-    exit "$status"
-fi
-
+in_own_session "$0" "$@"
 work=$(mktemp -d)
-cleanup() {
-    [ -n "${app:-}" ] && kill "$app" 2>/dev/null || true
-    stop_x_server
-    [ -n "${bus:-}" ] && kill "$bus" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+trap end_session EXIT
 
 start_x_server 1024x768 || exit 1
 unset QT_QPA_PLATFORM QT_LINUX_ACCESSIBILITY_ALWAYS_ON
@@ -43,6 +28,6 @@ dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
     org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:ScreenReaderEnabled \
     variant:boolean:true >/dev/null
 status=0
-timeout 120 /usr/bin/python3 "$here/ScreenReaderTest.py" || status=$?
+timeout 120 /usr/bin/python3 -B "$here/ScreenReaderTest.py" || status=$?
 [ "$status" -eq 0 ] || cat "$work/program.log" >&2
 exit "$status"

@@ -4,35 +4,14 @@ toolkit in use still has each fault that a workaround of the Qt back end mends. 
 upgrade fixes one, its check fails: remove the workaround (forms/qt/Workarounds.h) and the check.
 Run by Canaries.sh."""
 
-import subprocess
+import os
 import sys
-import time
 
 import pyatspi
-from gi.repository import GLib
 
-failures = []
-
-
-def check(condition, what):
-    print(("ok   " if condition else "FAIL ") + what)
-    if not condition:
-        failures.append(what)
-
-
-def application(name, timeout=20):
-    end = time.time() + timeout
-    while time.time() < end:
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and app.name == name and app.childCount > 0:
-                return app
-        time.sleep(0.2)
-    sys.exit(f"no accessible application named {name}")
-
-
-def key(name):
-    subprocess.run(["xdotool", "key", "--clearmodifiers", name], check=True)
-
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..",
+                                "testing"))
+from ScreenReader import application, check, finish, focus_window, key, listen  # noqa: E402
 
 heard = []
 
@@ -44,27 +23,12 @@ def hear(event):
     heard.append((event.type, source, event.any_data))
 
 
-def listen(until, timeout=5):
-    """Hands the bus's events to hear() until the condition holds."""
-    end = time.time() + timeout
-    context = GLib.MainContext.default()
-    while time.time() < end:
-        while context.pending():
-            context.iteration(False)
-        if until():
-            return True
-        time.sleep(0.02)
-    return False
-
-
 def index(kind, source):
     return next((i for i, (k, s, _) in enumerate(heard) if k == kind and s == source), None)
 
 
 application("BareWidgets")
-# Keys go to the window with the focus; with no window manager, give it the focus as one would.
-subprocess.run(["xdotool", "search", "--name", "^Bare widgets$", "windowfocus", "--sync"],
-               check=True)
+focus_window("Bare widgets")
 kinds = ["object:text-selection-changed", "object:state-changed:focused",
          "object:property-change:accessible-description"]
 pyatspi.Registry.registerEventListener(hear, *kinds)
@@ -98,6 +62,4 @@ if changed is not None:
           f"(else SendPropertyChange may go): {value!r}")
 pyatspi.Registry.deregisterEventListener(hear, *kinds)
 
-if failures:
-    sys.exit(f"{len(failures)} checks failed")
-print("the toolkit still has each fault its workarounds mend")
+finish("the toolkit still has each fault its workarounds mend")

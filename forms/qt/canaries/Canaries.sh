@@ -8,23 +8,9 @@ set -uo pipefail
 . "$(dirname "$0")/../../../testing/OwnHome.sh"
 program=$1
 here=$(cd "$(dirname "$0")" && pwd)
-if [ -z "${QUORLEX_IN_SESSION:-}" ]; then
-    own=$(mktemp -d)
-    own_home "$own"
-    status=0
-    QUORLEX_IN_SESSION=1 dbus-run-session -- "$0" "$@" || status=$?
-    rm -rf "$own"
-    exit "$status"
-fi
-
+in_own_session "$0" "$@"
 work=$(mktemp -d)
-cleanup() {
-    [ -n "${app:-}" ] && kill "$app" 2>/dev/null || true
-    stop_x_server
-    [ -n "${bus:-}" ] && kill "$bus" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+trap end_session EXIT
 
 start_x_server 640x480 || exit 1
 unset QT_QPA_PLATFORM QT_LINUX_ACCESSIBILITY_ALWAYS_ON
