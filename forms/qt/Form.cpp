@@ -44,6 +44,41 @@ std::unique_ptr<TControl> ControlFor(QWidget& widget) {
     return std::make_unique<qt::TPlainControl>(widget);
 }
 
+// What the layer adds to a widget the description placed.
+void Finish(QWidget& widget) {
+    if (auto* label = qobject_cast<QLabel*>(&widget)) {
+        // A picture comes from the program's resources, named after its control as the Windows
+        // build names it (see forms/qt/Bitmap.h for why it is read here rather than by the
+        // toolkit): ":/forms/<name>.bmp", and the same stretched ahead of time to its frame as
+        // ":/forms/<name>-stretched.bmp". A caption takes its size, whatever the font's metrics.
+        const QString name = QStringLiteral(":/forms/") + label->objectName();
+        if (const QResource picture(name + QStringLiteral(".bmp")); picture.isValid()) {
+            qt::ShowStretched(
+                *label, picture.uncompressedData(),
+                QResource(name + QStringLiteral("-stretched.bmp")).uncompressedData());
+        } else if (label->pixmap().isNull()) {
+            label->adjustSize();
+        }
+        return;
+    }
+    // Frames over the controls' own: the focus on text views, which show none of their own in
+    // most styles, and on buttons, whose own is a 1-pixel change easily lost with low vision; a
+    // visible outline on every box on a black or high-contrast scheme. Each is owned by its
+    // control.
+    if (auto* view = qobject_cast<QPlainTextEdit*>(&widget)) {
+        if (view->property("paragraphAlignment").toString() == QStringLiteral("center")) {
+            QTextOption centred(Qt::AlignHCenter);
+            centred.setWrapMode(QTextOption::WordWrap);
+            view->document()->setDefaultTextOption(centred);
+        }
+        new qt::TBoxFrame(*view, qt::TBoxFrame::Focus | qt::TBoxFrame::Contrast);
+    } else if (qobject_cast<QLineEdit*>(&widget) != nullptr) {
+        new qt::TBoxFrame(widget, qt::TBoxFrame::Contrast);
+    } else if (qobject_cast<QPushButton*>(&widget) != nullptr) {
+        new qt::TBoxFrame(widget, qt::TBoxFrame::Focus);
+    }
+}
+
 } // namespace
 
 TForm::TForm(const TFormDescription& description)
@@ -53,50 +88,12 @@ TForm::TForm(const TFormDescription& description)
     for (QWidget* widget : window.findChildren<QWidget*>()) {
         if (Placed(*widget, window)) {
             controls_.push_back(ControlFor(*widget));
+            Finish(*widget);
         }
     }
-    // Pictures and the window's icon come from the program's resources, named after their
-    // controls as the Windows build names them (see forms/qt/Bitmap.h for why they are read
-    // here rather than by the toolkit): a label's picture, and the same stretched ahead of time
-    // to its frame, as ":/forms/<name>.bmp" and ":/forms/<name>-stretched.bmp"; the icon as
-    // ":/forms/icon.ico".
-    for (QLabel* label : window.findChildren<QLabel*>()) {
-        const QString name = QStringLiteral(":/forms/") + label->objectName();
-        const QResource picture(name + QStringLiteral(".bmp"));
-        if (!label->objectName().isEmpty() && picture.isValid()) {
-            qt::ShowStretched(
-                *label, picture.uncompressedData(),
-                QResource(name + QStringLiteral("-stretched.bmp")).uncompressedData());
-        }
-    }
+    // The window's icon, from the program's resources as its pictures are.
     if (const QResource icon(QStringLiteral(":/forms/icon.ico")); icon.isValid()) {
         window.setWindowIcon(QIcon(QPixmap::fromImage(qt::IconImage(icon.uncompressedData()))));
-    }
-    // Labels take the size of their caption, whatever the font's metrics.
-    for (QLabel* label : window.findChildren<QLabel*>()) {
-        if (label->pixmap().isNull()) {
-            label->adjustSize();
-        }
-    }
-    for (QPlainTextEdit* view : window.findChildren<QPlainTextEdit*>()) {
-        if (view->property("paragraphAlignment").toString() == QStringLiteral("center")) {
-            QTextOption centred(Qt::AlignHCenter);
-            centred.setWrapMode(QTextOption::WordWrap);
-            view->document()->setDefaultTextOption(centred);
-        }
-    }
-    // Frames over the controls' own: the focus on text views, which show none of their own in
-    // most styles, and on buttons, whose own is a 1-pixel change easily lost with low vision; a
-    // visible outline on every box on a black or high-contrast scheme. Each is owned by its
-    // control.
-    for (QWidget* control : window.findChildren<QWidget*>()) {
-        if (qobject_cast<QPlainTextEdit*>(control) != nullptr) {
-            new qt::TBoxFrame(*control, qt::TBoxFrame::Focus | qt::TBoxFrame::Contrast);
-        } else if (qobject_cast<QLineEdit*>(control) != nullptr) {
-            new qt::TBoxFrame(*control, qt::TBoxFrame::Contrast);
-        } else if (qobject_cast<QPushButton*>(control) != nullptr) {
-            new qt::TBoxFrame(*control, qt::TBoxFrame::Focus);
-        }
     }
 }
 
