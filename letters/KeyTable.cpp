@@ -1,5 +1,6 @@
 #include "letters/KeyTable.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -10,10 +11,16 @@ namespace {
 constexpr std::array<std::string_view, KeyCount> DefaultLetters = {
     " ", " ", "ABC", "DEF", "GHI", "JKL", "MNO", "PQRS", "TUV", "WXYZ",
 };
+static_assert(std::ranges::all_of(DefaultLetters, [](std::string_view letters) {
+    return letters.size() <= MaxLetters;
+}));
 
+// Writes at most MaxLetters letters whatever it is given: the callers check the length first,
+// but the entry's bounds must not rest on every caller remembering to.
 void Store(TKeyEntry& entry, std::string_view text, char (*transform)(char)) noexcept {
-    entry.Count = static_cast<std::uint8_t>(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
+    const std::size_t count = std::min(text.size(), MaxLetters);
+    entry.Count = static_cast<std::uint8_t>(count);
+    for (std::size_t i = 0; i < count; ++i) {
         entry.Letters[i] = transform(text[i]);
     }
 }
