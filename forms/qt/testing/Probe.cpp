@@ -59,11 +59,20 @@ void Later(std::function<void()> action) {
     QTimer::singleShot(0, qApp, std::move(action));
 }
 
+namespace {
+
+// As the window system does when a window is clicked; done once the toolkit knows of it.
+bool Activate(QWidget& window) {
+    window.activateWindow();
+    return QTest::qWaitFor([&window] { return QApplication::activeWindow() == &window; });
+}
+
+} // namespace
+
 void ShowActive(TForm& form) {
     QWidget& window = qt::WindowOf(form);
     form.Show();
-    QApplication::setActiveWindow(&window);
-    if (!QTest::qWaitForWindowActive(&window)) {
+    if (!Activate(window)) {
         ADD_FAILURE() << "the form did not become the active window";
     }
 }
@@ -98,13 +107,10 @@ void SwitchAwayAndBack(TForm& form) {
     QWidget other;
     other.setWindowTitle(QStringLiteral("Another program"));
     other.show();
-    QApplication::setActiveWindow(&other);
-    if (!QTest::qWaitForWindowActive(&other)) {
+    if (!Activate(other)) {
         ADD_FAILURE() << "the other window did not become active";
     }
-    QWidget& window = qt::WindowOf(form);
-    QApplication::setActiveWindow(&window);
-    if (!QTest::qWaitForWindowActive(&window)) {
+    if (!Activate(qt::WindowOf(form))) {
         ADD_FAILURE() << "the form did not become active again";
     }
 }
@@ -236,7 +242,9 @@ std::string FocusedName(const TForm& form) {
 void Focus(TControl& control) {
     QWidget& widget = qt::WidgetOf(control);
     // As a click into it would, this brings its window back to the front first.
-    QApplication::setActiveWindow(widget.window());
+    if (!Activate(*widget.window())) {
+        ADD_FAILURE() << control.Name() << "'s window did not become active";
+    }
     widget.setFocus(Qt::MouseFocusReason);
     if (QApplication::focusWidget() != &widget) {
         ADD_FAILURE() << control.Name() << " did not take the focus";
