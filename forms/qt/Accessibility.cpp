@@ -3,6 +3,7 @@
 #include "forms/qt/FormWindow.h"
 #include "forms/qt/LineEditAccessible.h"
 #include "forms/qt/PanelWidget.h"
+#include "forms/qt/Workarounds.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -19,7 +20,8 @@ QAccessibleInterface* LayerAccessible(const QString&, QObject* object) {
     if (auto* panel = qobject_cast<TPanelWidget*>(object)) {
         return new QAccessibleWidget(panel, QAccessible::Grouping);
     }
-    if (auto* edit = qobject_cast<QLineEdit*>(object)) {
+    if (auto* edit = qobject_cast<QLineEdit*>(object);
+        edit != nullptr && workarounds::Has(workarounds::EditBoxRunOfNoLength)) {
         return new TLineEditAccessible(*edit);
     }
     return nullptr;

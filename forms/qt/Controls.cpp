@@ -5,6 +5,7 @@
 #include "forms/qt/SelectionWithFocus.h"
 #include "forms/qt/TextRule.h"
 #include "forms/qt/Unicode.h"
+#include "forms/qt/Workarounds.h"
 
 #include <climits>
 #include <stdexcept>
@@ -38,7 +39,9 @@ TEditControl::TEditControl(QLineEdit& edit)
     : TEdit(NameOf(edit))
     , TWidgetControl(edit)
     , edit_(edit) {
-    new TSelectionWithFocus(edit); // the box's own, and its first filter
+    if (workarounds::Has(workarounds::SelectionBeforeFocus)) {
+        new TSelectionWithFocus(edit); // the box's own, and its first filter
+    }
     ApplyTextRule(edit_);
 }
 
@@ -71,11 +74,9 @@ void TButtonControl::SetEnabled(bool enabled) {
 }
 
 void TButtonControl::SetCaption(std::string_view caption) {
-    {
-        const TQuietAccessibility quiet;
-        button_.setText(ToUnicode(caption));
-    }
-    SendPropertyChange(button_, "accessible-name", button_.text()); // heard if it has the focus
+    // Heard if it has the focus.
+    TellChange(button_, "accessible-name", ToUnicode(caption),
+               [this](const QString& text) { button_.setText(text); });
 }
 
 void TButtonControl::AddClick(std::function<void()> handler) {
@@ -92,11 +93,8 @@ void Announce(TControl& control, std::string_view message) {
     // Said afresh even when it is what was said last time: readers skip a description that
     // did not change.
     const auto describe = [&widget](const QString& description) {
-        {
-            const qt::TQuietAccessibility quiet;
-            widget.setAccessibleDescription(description);
-        }
-        qt::SendPropertyChange(widget, "accessible-description", description);
+        qt::TellChange(widget, "accessible-description", description,
+                       [&widget](const QString& text) { widget.setAccessibleDescription(text); });
     };
     describe({});
     describe(qt::ToUnicode(message));

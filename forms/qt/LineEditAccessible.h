@@ -6,10 +6,10 @@ class QLineEdit;
 
 namespace forms::qt {
 
-// What assistive technology reads of an edit box: the toolkit's own, but that Qt 6.4 reports its
-// text's attributes as a run of no length at every offset, which sends Orca 43 round the same
-// offset for ever, or reads a box's letters cut short. Here the whole text is one run. The
-// versions it was checked on: forms/qt/Workarounds.h.
+// What assistive technology reads of an edit box: the toolkit's own, but that some versions of
+// Qt report its text's attributes as a run of no length at every offset, which sends Orca 43
+// round the same offset for ever, or reads a box's letters cut short. Here the whole text is one
+// run. The versions it applies to: forms/qt/Workarounds.h.
 class TLineEditAccessible final : public QAccessibleWidget,
                                   public QAccessibleTextInterface,
                                   public QAccessibleEditableTextInterface {

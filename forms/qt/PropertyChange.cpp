@@ -1,5 +1,7 @@
 #include "forms/qt/PropertyChange.h"
 
+#include "forms/qt/Workarounds.h"
+
 #include <QAccessible>
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -9,6 +11,9 @@
 
 namespace forms::qt {
 
+namespace {
+
+// Nothing is sent while the program is not on the bus.
 void SendPropertyChange(QWidget& widget, const char* property, const QString& value) {
     // The toolkit's own connection to the accessibility bus, by the name it gives it.
     const QDBusConnection bus(QStringLiteral("a11y"));
@@ -29,11 +34,32 @@ void SendPropertyChange(QWidget& widget, const char* property, const QString& va
     bus.send(signal);
 }
 
-TQuietAccessibility::TQuietAccessibility()
-    : previous_(QAccessible::installUpdateHandler([](QAccessibleEvent*) {})) {}
+// While it lives, the toolkit tells assistive technology nothing.
+class TQuietAccessibility {
+public:
+    TQuietAccessibility()
+        : previous_(QAccessible::installUpdateHandler([](QAccessibleEvent*) {})) {}
+    ~TQuietAccessibility() { QAccessible::installUpdateHandler(previous_); }
+    TQuietAccessibility(const TQuietAccessibility&) = delete;
+    TQuietAccessibility& operator=(const TQuietAccessibility&) = delete;
 
-TQuietAccessibility::~TQuietAccessibility() {
-    QAccessible::installUpdateHandler(previous_);
+private:
+    QAccessible::UpdateHandler previous_;
+};
+
+} // namespace
+
+void TellChange(QWidget& widget, const char* property, const QString& value,
+                const std::function<void(const QString&)>& change) {
+    if (!workarounds::Has(workarounds::ChangedTextSentAsObject)) {
+        change(value);
+        return;
+    }
+    {
+        const TQuietAccessibility quiet;
+        change(value);
+    }
+    SendPropertyChange(widget, property, value);
 }
 
 } // namespace forms::qt

@@ -1,31 +1,19 @@
 #pragma once
 
-#include <QAccessible>
 #include <QString>
+
+#include <functional>
 
 class QWidget;
 
 namespace forms::qt {
 
-// Tells screen readers on the accessibility bus that a property of the widget now has this
-// value, as AT-SPI expects it. Qt 6.4 sends the object itself where the new value belongs, which
-// Orca cannot speak; this sends the value. Nothing is sent while the program is not on the bus.
+// Makes a change of the widget's accessible name or description (change(value)) and has screen
+// readers told of it. Some versions of Qt send the object itself where the new value belongs,
+// which Orca cannot speak and may stop answering after (forms/qt/Workarounds.h): there the
+// toolkit is kept quiet during the change and the value is sent on the bus, as AT-SPI expects it.
 // property: "accessible-name" or "accessible-description".
-void SendPropertyChange(QWidget& widget, const char* property, const QString& value);
-
-// While it lives, the toolkit tells assistive technology nothing: around a change whose event
-// Qt 6.4 would send wrongly (a name or description), which SendPropertyChange then sends right.
-// Orca 43 can stop answering after the wrong one. The versions both were checked on:
-// forms/qt/Workarounds.h.
-class TQuietAccessibility {
-public:
-    TQuietAccessibility();
-    ~TQuietAccessibility();
-    TQuietAccessibility(const TQuietAccessibility&) = delete;
-    TQuietAccessibility& operator=(const TQuietAccessibility&) = delete;
-
-private:
-    QAccessible::UpdateHandler previous_;
-};
+void TellChange(QWidget& widget, const char* property, const QString& value,
+                const std::function<void(const QString&)>& change);
 
 } // namespace forms::qt

@@ -11,7 +11,7 @@ namespace forms::qt {
 // box with its selection again, and say "unselected" on the way out. Here the box's own focus
 // handling tells it nothing of selection or caret: the reader learns both with the focus.
 // Installed before any other filter on the box, so that it runs after them. The versions it
-// was checked on: forms/qt/Workarounds.h.
+// applies to: forms/qt/Workarounds.h.
 class TSelectionWithFocus final : public QObject {
 public:
     explicit TSelectionWithFocus(QLineEdit& edit);

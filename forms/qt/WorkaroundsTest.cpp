@@ -1,31 +1,45 @@
-// The workarounds' checks: the versions they were checked on, and canaries that show the toolkit
-// in use still has a fault one of them mends, on the toolkit's own widgets, without the layer.
-// The day an upgrade fixes one, its canary fails: remove the workaround (forms/qt/Workarounds.h
-// lists them) and the canary with it. The faults that show only on the accessibility bus, which
-// this platform has none of, have their canaries in canaries/.
+// The workarounds' checks: the Qt in use is one they were checked on, and canaries hold each
+// fault to the versions Workarounds.h gives it, on the toolkit's own widgets, without the layer.
+// The day an upgrade mends one, its canary fails: end the fault's range there. The faults that
+// show only on the accessibility bus, which this platform has none of, have their canaries in
+// canaries/.
 #include "forms/qt/Workarounds.h"
 
 #include <QAccessible>
 #include <QApplication>
-#include <QByteArray>
 #include <QLineEdit>
-#include <QVersionNumber>
-#include <QtGlobal>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
 
 namespace forms::qt {
 namespace {
 
 TEST(Workarounds, WereCheckedOnTheQtInUse) {
-    const QVersionNumber running = QVersionNumber::fromString(QString::fromLatin1(qVersion()));
-    const char* const check = "the workarounds in forms/qt/Workarounds.h were checked on another "
-                              "Qt: check each again, then move its numbers on";
-    EXPECT_EQ(running.majorVersion(), workarounds::QtMajor) << check;
-    EXPECT_EQ(running.minorVersion(), workarounds::QtMinor) << check;
+    const workarounds::TVersion running = workarounds::RunningQt();
+    if (std::ranges::find(workarounds::CheckedQt, running) != workarounds::CheckedQt.end()) {
+        return;
+    }
+    const std::string what = "the faults in forms/qt/Workarounds.h were not checked on Qt " +
+                             std::to_string(running.Major) + "." + std::to_string(running.Minor) +
+                             ": run the canaries there, then add it to CheckedQt";
+    // A distribution's build of a newer Qt is no fault of the program's; CI makes sure that
+    // every Qt it builds with has been checked.
+    if (std::getenv("QUORLEX_NO_SKIPS") == nullptr) {
+        GTEST_SKIP() << what;
+    }
+    ADD_FAILURE() << what;
 }
 
+// A range holds from its first version up to, not including, the one that mends it.
+constexpr workarounds::TFault Mended{{6, 4}, {6, 8}};
+static_assert(!workarounds::Has(Mended, {6, 3}) && workarounds::Has(Mended, {6, 4}) &&
+              workarounds::Has(Mended, {6, 7}) && !workarounds::Has(Mended, {6, 8}));
+static_assert(workarounds::Has(workarounds::TFault{{6, 4}}, {7, 2}), "no known end: still there");
+
 // Mended by TLineEditAccessible.
-TEST(Workarounds, TheToolkitStillGivesAnEditBoxsTextARunOfNoLength) {
+TEST(Workarounds, AnEditBoxsTextIsARunOfNoLengthWhereItsRangeSays) {
     QLineEdit edit(QStringLiteral("2345"));
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&edit);
     ASSERT_NE(accessible, nullptr);
@@ -35,7 +49,9 @@ TEST(Workarounds, TheToolkitStillGivesAnEditBoxsTextARunOfNoLength) {
     int end = -1;
     (void)text->attributes(1, &start, &end);
     ASSERT_GE(start, 0);
-    EXPECT_EQ(start, end) << "the toolkit now gives the run a length: TLineEditAccessible may go";
+    EXPECT_EQ(start == end, workarounds::Has(workarounds::EditBoxRunOfNoLength))
+        << "the toolkit gives the run " << (start == end ? "no" : "a") << " length: move "
+        << "EditBoxRunOfNoLength's range in forms/qt/Workarounds.h";
 }
 
 } // namespace

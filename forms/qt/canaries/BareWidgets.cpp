@@ -1,14 +1,24 @@
 // The toolkit's own widgets, without the layer and its workarounds, for the canaries that listen
 // to them on the accessibility bus (Canaries.py): two edit boxes, and a button whose click
-// changes its description.
+// changes its description. It prints which of those faults forms/qt/Workarounds.h expects of
+// the Qt in use, one "fault: yes|no" a line, for the canaries to hold the toolkit to.
+#include "forms/qt/Workarounds.h"
+
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include <cstdio>
+
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
+    namespace workarounds = forms::qt::workarounds;
+    std::printf("selection-before-focus: %s\nchanged-text-sent-as-object: %s\n",
+                workarounds::Has(workarounds::SelectionBeforeFocus) ? "yes" : "no",
+                workarounds::Has(workarounds::ChangedTextSentAsObject) ? "yes" : "no");
+    std::fflush(stdout);
     QApplication::setApplicationName(QStringLiteral("BareWidgets"));
     QApplication::setStyle(QStringLiteral("Fusion"));
     QWidget window;

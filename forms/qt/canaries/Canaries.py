@@ -1,8 +1,9 @@
 #!/usr/bin/python3
-"""Listens to the toolkit's own widgets (BareWidgets) as a screen reader does, and shows that the
-toolkit in use still has each fault that a workaround of the Qt back end mends. The day an
-upgrade fixes one, its check fails: remove the workaround (forms/qt/Workarounds.h) and the check.
-Run by Canaries.sh."""
+"""Listens to the toolkit's own widgets (BareWidgets) as a screen reader does, and holds the
+toolkit in use to what forms/qt/Workarounds.h expects of it: each fault that a workaround of the
+Qt back end mends is there exactly where its range says. The day an upgrade mends one, its check
+fails: end the fault's range there. Run by Canaries.sh, with BareWidgets' own lines
+("fault: yes|no") as arguments."""
 
 import os
 import sys
@@ -13,6 +14,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
                                 "testing"))
 from ScreenReader import application, check, finish, focus_window, key, listen  # noqa: E402
 
+expected = dict(line.split(": ") for line in sys.argv[1:])
 heard = []
 
 
@@ -42,11 +44,12 @@ listen(lambda: False, 0.3)
 focus = index("object:state-changed:focused", "Box")
 selection = index("object:text-selection-changed", "Box")
 check(focus is not None, "Tab reaches the box")
-check(selection is not None and focus is not None and selection < focus,
-      "the toolkit still tells of a box's selection before its focus "
-      f"(else TSelectionWithFocus may go): {heard}")
+check(focus is not None and (selection is not None and selection < focus) ==
+      (expected["selection-before-focus"] == "yes"),
+      "the toolkit tells of a box's selection before its focus where SelectionBeforeFocus's "
+      f"range says ({expected['selection-before-focus']}): {heard}")
 
-# SendPropertyChange and TQuietAccessibility: a changed description is sent as the object
+# TellChange: a changed description is sent as the object
 # itself, not as its new value.
 heard.clear()
 key("Tab")
@@ -57,9 +60,10 @@ changed = index("object:property-change:accessible-description", "Describe")
 check(changed is not None, "the button's new description is told")
 if changed is not None:
     value = heard[changed][2]
-    check(not isinstance(value, str),
-          "the toolkit still sends the object where the new description belongs "
-          f"(else SendPropertyChange may go): {value!r}")
+    check((not isinstance(value, str)) == (expected["changed-text-sent-as-object"] == "yes"),
+          "the toolkit sends the object where the new description belongs where "
+          "ChangedTextSentAsObject's range says "
+          f"({expected['changed-text-sent-as-object']}): {value!r}")
 pyatspi.Registry.deregisterEventListener(hear, *kinds)
 
-finish("the toolkit still has each fault its workarounds mend")
+finish("the toolkit has each fault its workarounds mend where their ranges say")

@@ -6,7 +6,10 @@ set -uo pipefail
 . "$(dirname "$0")/../../../testing/XServer.sh"
 . "$(dirname "$0")/../../../testing/AccessibilityBus.sh"
 . "$(dirname "$0")/../../../testing/OwnHome.sh"
+. "$(dirname "$0")/../../../testing/Needs.sh"
 program=$1
+needs "listening to the toolkit's widgets on the accessibility bus" Xvfb xprop xdotool \
+    dbus-run-session dbus-send /usr/libexec/at-spi-bus-launcher python3:pyatspi
 here=$(cd "$(dirname "$0")" && pwd)
 in_own_session "$0" "$@"
 work=$(mktemp -d)
@@ -22,7 +25,8 @@ dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
 app=$!
 timeout 30 xdotool search --sync --name '^Bare widgets$' >/dev/null ||
     { cat "$work/program.log"; echo "no window of the bare widgets" >&2; exit 1; }
+mapfile -t expected < <(grep -E '^[a-z-]+: (yes|no)$' "$work/program.log")
 status=0
-timeout 60 /usr/bin/python3 -B "$here/Canaries.py" || status=$?
+timeout 60 /usr/bin/python3 -B "$here/Canaries.py" "${expected[@]}" || status=$?
 [ "$status" -eq 0 ] || cat "$work/program.log" >&2
 exit "$status"
