@@ -16,12 +16,20 @@ check() { # what the environment lacks, expected words, then the environment
     shift 2
     env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY "$@" "${program[@]}" >out.txt 2>err.txt
     status=$?
-    if [ "$status" -ne 1 ] || [ "$(wc -l <err.txt)" -ne 1 ] || ! grep -q "$words" err.txt; then
+    # The program's own line, "Quorlex: ...". Under Wine, lines of Wine's own may stand beside
+    # it (Wine 10 says where its runtime folder is, for a bare program too); natively the program
+    # writes the whole stream, and that one line is all it may hold.
+    local own others
+    own=$(grep -c '^Quorlex: ' err.txt)
+    others=$(grep -vc '^Quorlex: ' err.txt)
+    [ "${program[0]}" = wine ] && others=0
+    if [ "$status" -ne 1 ] || [ "$own" -ne 1 ] || [ "$others" -ne 0 ] ||
+        ! grep '^Quorlex: ' err.txt | grep -q "$words"; then
         echo "$name: status $status, standard error:" >&2
         cat err.txt >&2
         exit 1
     fi
-    echo "$name: $(cat err.txt)"
+    echo "$name: $(grep '^Quorlex: ' err.txt)"
 }
 
 if [ "${program[0]}" = wine ]; then

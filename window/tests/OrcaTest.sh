@@ -11,16 +11,21 @@ set -uo pipefail
 program=$1
 transcript=$2
 . "$(dirname "$0")/../../testing/OwnHome.sh"
+. "$(dirname "$0")/../../testing/Needs.sh"
 if [ -z "${QUORLEX_IN_SESSION:-}" ]; then
-    command -v orca >/dev/null || { echo "orca is not installed" >&2; exit 1; }
-    # The window works round faults of one Orca; on another, each workaround is checked again.
+    needs "a session with Orca" Xvfb xprop xdotool dbus-run-session dbus-send \
+        /usr/libexec/at-spi-bus-launcher orca speech-dispatcher script unshare
+    # The window's workarounds were checked with these versions of Orca; on another, the session
+    # below may not hold, and CI must check it.
     workarounds="$(dirname "$0")/../../forms/qt/Workarounds.h"
-    checked=$(sed -n 's/^inline constexpr int OrcaMajor = \([0-9]*\);$/\1/p' "$workarounds")
-    running=$(orca --version | sed -n 's/^\([0-9]*\)\..*/\1/p')
-    if [ -z "$checked" ] || [ "$running" != "$checked" ]; then
-        echo "Orca $running: the workarounds in $workarounds were checked on Orca $checked;" \
-            "check each again, then move its numbers on" >&2
-        exit 1
+    checked=$(sed -n 's/^inline constexpr std::array CheckedOrcaMajor{\([0-9, ]*\)};$/\1/p' \
+        "$workarounds" | tr -d ' ' | tr , ' ')
+    # "43.1", or "Orca version 48.1, AT-SPI2 version: 2.56.2"
+    running=$(orca --version | grep -oE '[0-9]+\.[0-9.]+' | head -n 1 | cut -d. -f1)
+    [ -n "$checked" ] || { echo "no CheckedOrcaMajor in $workarounds" >&2; exit 1; }
+    if ! grep -qw -- "${running:-none}" <<<"$checked"; then
+        skip "Orca ${running:-of no version it tells}: the workarounds were checked on Orca" \
+            "$checked only (forms/qt/Workarounds.h)"
     fi
     namespace=(unshare --pid --fork --kill-child --mount-proc)
     if ! "${namespace[@]}" true 2>/dev/null; then # not root: in a user namespace of its own
@@ -91,10 +96,17 @@ sleep 1
 script -q -f -e -c "orca -u '$work/orca' --debug-file=/dev/stdout" "$work/orca.log" \
     >/dev/null 2>&1 </dev/null &
 reader=$!
+# What Orca said, a line each; the spaces some versions put after a key's name are left out.
 said() {
     tr -d '\r' <"$work/orca.log" 2>/dev/null | grep -a 'SPEECH OUTPUT:' |
-        sed -e "s/^.*SPEECH OUTPUT: '//" -e "s/' *{'established.*$//"
+        sed -e "s/^.*SPEECH OUTPUT: '//" -e "s/' *{'established.*$//" -e 's/ *$//'
 }
+# Each line waited for or expected is an extended regular expression, in words every checked
+# Orca uses: Orca 43 says "push button" where 48 says "button", 43 speaks a button's new caption
+# alone where 48 adds its role, and 43 says "Selection deleted." where 48 says "Text unselected.".
+button='(push )?button'
+# The keys that Orca echoes as it hears them, which start a new reading.
+echoes='tab|space|return|backspace|left shift|left control|[[:alnum:]]'
 # Each key is heard out by what Orca says to it: until that line is said, after the key. The
 # limit is generous for a loaded machine; once one line was missed, the rest are given less, so
 # that a broken session ends in minutes.
@@ -103,7 +115,7 @@ mark=0
 hear() {
     local _
     for _ in $(seq "$limit"); do
-        said | tail -n "+$((mark + 1))" | grep -qxF -- "$1" && return 0
+        said | tail -n "+$((mark + 1))" | grep -qxE -- "$1" && return 0
         sleep 0.1
     done
     echo "Orca did not say \"$1\" in time" >&2
@@ -118,29 +130,29 @@ press() { # KEY WHAT-ORCA-SAYS-TO-IT ...: keys as a person presses them, each he
         shift 2
     done
 }
-hear 'Screen reader on.' # Orca starts and listens
+hear 'Screen reader on\.' # Orca starts and listens
 mark=$(said | wc -l)
 xdotool windowfocus --sync "$window"
-hear 'Type your phonenumber text.'
-press 2 '2 '                                      # the number box
-press Tab 'Process push button.'                  # Process
+hear 'Type your phonenumber text\.'
+press 2 '2'                                       # the number box
+press Tab "Process $button\."                     # Process
 press space '3 lines'                             # what Process of 2 came to
-press shift+Tab '2 selected.'                     # back in the number box: its text, read once
-press ctrl+a 'left control ' BackSpace 'Selection deleted.'
-press Tab '3 lines.' Return 'No lines'            # Enter presses Process: no lines
-press Tab 'Results text.' Tab 'Settings push button.'
-press Return 'Accept Settings'                    # the keypad opens
-press shift+Tab '  selected.' shift+Tab 'selected.' # key 9's letter box, read whole
-press KP_Enter 'WXYZ selected.'                   # where am I
-press Tab '  selected.' Tab 'Accept Settings push button.'
-press Return 'Settings'                           # the keypad closes
-press shift+Tab 'Results text.' shift+Tab 'No lines.' shift+Tab 'Type your phonenumber text.'
-press ctrl+a 'left control '
+press shift+Tab '2 selected\.'                    # back in the number box: its text, read once
+press ctrl+a 'left control' BackSpace '(Selection deleted|Text unselected)\.'
+press Tab '3 lines\.' Return 'No lines'            # Enter presses Process: no lines
+press Tab 'Results text\.' Tab "Settings $button\."
+press Return "Accept Settings( $button\.)?"       # the keypad opens
+press shift+Tab '  selected\.' shift+Tab 'selected\.' # key 9's letter box, read whole
+press KP_Enter '(WXYZ )?selected\.'               # where am I
+press Tab '  selected\.' Tab "Accept Settings $button\."
+press Return "Settings( $button\.)?"              # the keypad closes
+press shift+Tab 'Results text\.' shift+Tab 'No lines\.' shift+Tab 'Type your phonenumber text\.'
+press ctrl+a 'left control'
 for _ in $(seq 7); do # lines beyond the view's room, typed
-    press 9 '9 '
+    press 9 '9'
 done
-press Tab 'No lines.' space 'RichEdit line insertion error.' # Process: the error box
-press Return 'Process push button.'               # dismissed
+press Tab 'No lines\.' space 'RichEdit line insertion error\.' # Process: the error box
+press Return "Process $button\."                  # dismissed
 said >"$transcript"
 cp "$work/orca.log" "$transcript.log" # Orca's whole account, for when something was not heard
 echo "Orca said:"
@@ -151,7 +163,7 @@ expect() { # [-x] what must be heard (-x: as a whole line), in the order of the 
     local whole=
     [ "$1" = -x ] && { whole=-x; shift; }
     local from=$cursor
-    cursor=$(tail -n "+$from" "$transcript" | grep -nF $whole -m 1 -- "$1" | cut -d: -f1)
+    cursor=$(tail -n "+$from" "$transcript" | grep -nE $whole -m 1 -- "$1" | cut -d: -f1)
     if [ -z "$cursor" ]; then
         echo "not heard: \"$1\" ($2)" >&2
         status=1
@@ -162,22 +174,22 @@ expect() { # [-x] what must be heard (-x: as a whole line), in the order of the 
 }
 cursor=1
 expect 'Type your phonenumber text' 'the number box by its label, though Orca started late'
-expect 'Process push button' 'the focused button'
+expect "Process $button" 'the focused button'
 expect '3 lines' 'what Process of 2 came to'
 expect 'Type your phonenumber text' 'back in the number box'
-expect '2 selected.' 'its text, whole and selected'
+expect '2 selected\.' 'its text, whole and selected'
 expect 'No lines' 'Enter on Process with no number'
 expect 'Accept Settings' 'Settings opened'
 expect 'Letters for key 9 text' 'a letter box by its key'
 expect 'WXYZ' "key 9's letters"
 expect 'Letters for key 9 text' 'where am I: the box'
 expect 'WXYZ' 'where am I: its letters'
-expect -x 'Settings' 'Settings accepted'
-expect 'RichEdit line insertion error.' 'the error box, by its text'
+expect -x "Settings( $button\.)?" 'Settings accepted'
+expect 'RichEdit line insertion error\.' 'the error box, by its text'
 # Each box is read once, whole: between two keys, a box's name comes with one reading of its
 # selected text (Orca speaks capitals in a voice of their own, so "WXYZ" may stand apart from
 # "selected"), and no reading of its letters is cut short.
-if ! awk '/ $/ { boxes = 0; readings = 0; next } # a key, echoed
+if ! awk -v echoes="^($echoes)$" '$0 ~ echoes { boxes = 0; readings = 0; next }
           /^(Letters for key [0-9]|Type your phonenumber) text\.$/ { boxes++ }
           /selected\.?$/ && !/Selection/ { readings++ }
           boxes && readings > boxes { bad = 1; print "read twice: " $0 > "/dev/stderr" }

@@ -38,8 +38,10 @@ def inside(inner, outer):
     return x >= ox and y >= oy and x + w <= ox + ow and y + h <= oy + oh
 
 
+# Roles are asked for as roles: the names libatspi gives them change between its versions
+# ("push button" became "button").
 def named(root, role, name):
-    found = [n for n in nodes(root) if n.getRoleName() == role and n.name == name]
+    found = [n for n in nodes(root) if n.getRole() == role and n.name == name]
     check(len(found) == 1, f'one {role} named "{name}" (found {len(found)})')
     return found[0] if found else None
 
@@ -71,17 +73,17 @@ focus_window("Tessaloop")
 time.sleep(0.3)
 app = application("Quorlex")
 window = next(iter(app))
-check(window.getRoleName() == "frame" and window.name == "Tessaloop",
+check(window.getRole() == pyatspi.ROLE_FRAME and window.name == "Tessaloop",
       f'the window is a frame named "Tessaloop" ({window.getRoleName()} "{window.name}")')
 
-number = named(window, "text", "Type your phonenumber")
-results = named(window, "text", "Results")
-about = named(window, "text", "About Quorlex")
-panel = named(window, "panel", "Keypad letters")
-boxes = [named(window, "text", f"Letters for key {k}") for k in (1, 2, 3, 4, 5, 6, 7, 8, 9, 0)]
-named(window, "push button", "Process")
-named(window, "push button", "Settings")
-check(not any(n.getRoleName() == "frame" for n in nodes(window) if n != window),
+number = named(window, pyatspi.ROLE_TEXT, "Type your phonenumber")
+results = named(window, pyatspi.ROLE_TEXT, "Results")
+about = named(window, pyatspi.ROLE_TEXT, "About Quorlex")
+panel = named(window, pyatspi.ROLE_PANEL, "Keypad letters")
+boxes = [named(window, pyatspi.ROLE_TEXT, f"Letters for key {k}") for k in (1, 2, 3, 4, 5, 6, 7, 8, 9, 0)]
+named(window, pyatspi.ROLE_PUSH_BUTTON, "Process")
+named(window, pyatspi.ROLE_PUSH_BUTTON, "Settings")
+check(not any(n.getRole() == pyatspi.ROLE_FRAME for n in nodes(window) if n != window),
       "no frame inside the window")
 
 # Compact: nothing outside the window is exposed as showing, and Tab stays inside it.

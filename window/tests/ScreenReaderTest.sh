@@ -6,7 +6,10 @@ set -euo pipefail
 . "$(dirname "$0")/../../testing/XServer.sh"
 . "$(dirname "$0")/../../testing/AccessibilityBus.sh"
 . "$(dirname "$0")/../../testing/OwnHome.sh"
+. "$(dirname "$0")/../../testing/Needs.sh"
 program=$1
+needs "reading the program over the accessibility bus" Xvfb xprop xdotool dbus-run-session \
+    dbus-send /usr/libexec/at-spi-bus-launcher python3:pyatspi
 here=$(cd "$(dirname "$0")" && pwd)
 in_own_session "$0" "$@"
 work=$(mktemp -d)

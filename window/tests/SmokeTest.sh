@@ -3,7 +3,9 @@
 # closes it with its Close button, as a person would.
 set -euo pipefail
 . "$(dirname "$0")/../../testing/XServer.sh"
+. "$(dirname "$0")/../../testing/Needs.sh"
 program=$1
+needs "the program in a real X server" Xvfb xprop xdotool xwininfo
 
 work=$(mktemp -d)
 cleanup() {

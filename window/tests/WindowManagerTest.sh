@@ -4,7 +4,9 @@
 set -euo pipefail
 . "$(dirname "$0")/../../testing/XServer.sh"
 . "$(dirname "$0")/../../testing/OwnHome.sh"
+. "$(dirname "$0")/../../testing/Needs.sh"
 program=$1
+needs "the program under a window manager" Xvfb xprop xdotool xwininfo openbox
 
 work=$(mktemp -d)
 own_home "$work" # openbox keeps its log and sessions there
