@@ -1,3 +1,5 @@
+#include "ui_FloorForm.h"
+
 #include "forms/Application.h"
 #include "forms/qt/NativeForm.h"
 #include "window/Unit1.h"
@@ -297,11 +299,11 @@ protected:
 using WindowHolder = std::shared_ptr<QWidget>;
 
 WindowHolder BareWindow() {
-    // The least a window with a text view costs.
+    // The same controls at the same places, as the toolkit makes them from the form alone: no
+    // layer, no rules, no pictures, no accessibility of the layer's.
     auto window = std::make_shared<QWidget>();
-    window->resize(310, 619);
-    auto* view = new QPlainTextEdit(window.get());
-    view->setGeometry(72, 128, 233, 377);
+    Ui::TFloorForm form;
+    form.setupUi(window.get());
     return window;
 }
 
@@ -356,7 +358,7 @@ bool Run(char* const* arguments, const char* errors = nullptr, pid_t* started = 
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-// Quorlex and the bare window in pairs, in turn first, so that a drift in the machine's speed
+// Quorlex and the bare controls in pairs, in turn first, so that a drift in the machine's speed
 // touches both alike: the time is Quorlex's, and "ratio" the median of the pairs' ratios.
 void BM_StartUpToFirstPaintPaired(benchmark::State& state) {
     std::string self = "/proc/self/exe";
@@ -437,12 +439,12 @@ void BM_StartUpInstructions(benchmark::State& state, const char* which) {
 BENCHMARK_CAPTURE(BM_StartUpInstructions, quorlex, "quorlex")
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
-BENCHMARK_CAPTURE(BM_StartUpInstructions, bare_window, "bare")
+BENCHMARK_CAPTURE(BM_StartUpInstructions, bare_controls, "bare")
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 #endif
 
-// The window alone, in a running application: what its thirty-odd controls and the banner cost.
+// The window alone, in a running application: what the layer adds to its thirty controls.
 void BM_WindowToFirstPaint(benchmark::State& state, WindowHolder (*make)()) {
     for (auto _ : state) {
         auto window = make();
@@ -454,7 +456,7 @@ void BM_WindowToFirstPaint(benchmark::State& state, WindowHolder (*make)()) {
     }
 }
 BENCHMARK_CAPTURE(BM_WindowToFirstPaint, quorlex, QuorlexWindow)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_WindowToFirstPaint, bare_window, BareWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_WindowToFirstPaint, bare_controls, BareWindow)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
