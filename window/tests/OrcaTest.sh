@@ -103,7 +103,8 @@ said() {
 }
 # Each line waited for or expected is an extended regular expression, in words every checked
 # Orca uses: Orca 43 says "push button" where 48 says "button", 43 speaks a button's new caption
-# alone where 48 adds its role, and 43 says "Selection deleted." where 48 says "Text unselected.".
+# alone where 48 adds its role, 43 says "Selection deleted." where 48 says "Text unselected.", and
+# 48 does not always follow a button's name with its description.
 button='(push )?button'
 # The keys that Orca echoes as it hears them, which start a new reading.
 echoes='tab|space|return|backspace|left shift|left control|[[:alnum:]]'
@@ -139,19 +140,19 @@ press Tab "Process $button\."                     # Process
 press space '3 lines'                             # what Process of 2 came to
 press shift+Tab '2 selected\.'                    # back in the number box: its text, read once
 press ctrl+a 'left control' BackSpace '(Selection deleted|Text unselected)\.'
-press Tab '3 lines\.' Return 'No lines'            # Enter presses Process: no lines
+press Tab "Process $button\." Return 'No lines'     # Enter presses Process: no lines
 press Tab 'Results text\.' Tab "Settings $button\."
 press Return "Accept Settings( $button\.)?"       # the keypad opens
 press shift+Tab '  selected\.' shift+Tab 'selected\.' # key 9's letter box, read whole
 press KP_Enter '(WXYZ )?selected\.'               # where am I
 press Tab '  selected\.' Tab "Accept Settings $button\."
 press Return "Settings( $button\.)?"              # the keypad closes
-press shift+Tab 'Results text\.' shift+Tab 'No lines\.' shift+Tab 'Type your phonenumber text\.'
+press shift+Tab 'Results text\.' shift+Tab "Process $button\." shift+Tab 'Type your phonenumber text\.'
 press ctrl+a 'left control'
 for _ in $(seq 7); do # lines beyond the view's room, typed
     press 9 '9'
 done
-press Tab 'No lines\.' space 'RichEdit line insertion error\.' # Process: the error box
+press Tab "Process $button\." space 'RichEdit line insertion error\.' # Process: the error box
 press Return "Process $button\."                  # dismissed
 said >"$transcript"
 cp "$work/orca.log" "$transcript.log" # Orca's whole account, for when something was not heard
