@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Developer commands for Quorlex on Debian 12:
+# Developer commands for Quorlex on Debian 12 or 13:
 #   ./build.sh run    install what is missing, build, start the program
 #   ./build.sh test   install what is missing, build, run every test
 #   ./build.sh deps [PACKAGE...]
 #                     only install what is missing, with any further Debian packages named
+#   ./build.sh list   the Debian packages it installs, one a line
 # Build settings live in CMakePresets.json; this builds and tests its "release" preset.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -45,6 +46,9 @@ build() {
 }
 
 case "${1:-}" in
+list)
+    printf '%s\n' "${packages[@]}"
+    ;;
 deps)
     shift
     install_missing "$@"
@@ -60,7 +64,7 @@ test)
     ctest --preset release --parallel "$(nproc)"
     ;;
 *)
-    echo "usage: $0 run|test|deps [PACKAGE...]" >&2
+    echo "usage: $0 run|test|list|deps [PACKAGE...]" >&2
     exit 2
     ;;
 esac
