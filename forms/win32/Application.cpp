@@ -54,8 +54,7 @@ HWND MakeApplicationWindow() {
     windowClass.cbSize = sizeof(windowClass);
     windowClass.lpfnWndProc = ApplicationProcedure;
     windowClass.hInstance = instance;
-    windowClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(1));
-    windowClass.lpszClassName = ApplicationClass;
+    windowClass.lpszClassName = ApplicationClass; // its icon comes once the form has shown
     RegisterClassExW(&windowClass);
     // No size, so nothing of it shows; it is shown only to be on the task bar. It stands where
     // the form will, behind it, in case a window manager (Wine's X11 one) still frames it.
@@ -117,8 +116,12 @@ int TApplication::Run() {
         return 0;
     }
     mainForm_->Show();
-    // The task-bar entry, from now on: after the window, which a person waits for.
+    // The task-bar entry, from now on: after the window, which a person waits for. So is its
+    // icon, of which Windows makes a small copy too, each a look-up of the screens under Wine.
     if (applicationWindow != nullptr) {
+        SetClassLongPtrW(
+            applicationWindow, GCLP_HICON,
+            reinterpret_cast<LONG_PTR>(LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1))));
         ShowWindow(applicationWindow, SW_SHOWNA);
     }
     HWND form = win32::HandleOf(*mainForm_);
