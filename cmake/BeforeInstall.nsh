@@ -1,3 +1,5 @@
+; SPDX-FileCopyrightText: 2026 The Quorlex developers
+; SPDX-License-Identifier: MIT
 ; Before any file is written: the 64-bit program needs 64-bit Windows, and a running Quorlex
 ; is closed first. A silent install that cannot go on ends with a status of its own and changes
 ; nothing: the folder CPack has just made goes again if it is empty.

@@ -1,3 +1,5 @@
+; SPDX-FileCopyrightText: 2026 The Quorlex developers
+; SPDX-License-Identifier: MIT
 ; A running Quorlex keeps its program file: the person closes it first, or nothing is changed (a
 ; silent run ends with status 4). A folder just made for the install goes again if it is empty.
 quorlex_running:

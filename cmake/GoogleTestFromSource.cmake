@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Quorlex developers
+# SPDX-License-Identifier: MIT
 # GoogleTest built for the target from the sources Debian's libgtest-dev ships, for builds whose
 # target has no GoogleTest package (Windows).
 set(QUORLEX_GOOGLETEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest's sources")

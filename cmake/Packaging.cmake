@@ -1,4 +1,7 @@
-# The Debian package (cpack --preset release), and on Windows a ZIP (cpack --preset windows-i686).
+# SPDX-FileCopyrightText: 2026 The Quorlex developers
+# SPDX-License-Identifier: MIT
+# On Windows, the installer and a ZIP (cpack --preset windows-i686). The Debian package is made
+# by Debian's own tools, from packaging/debian/.
 set(CPACK_PACKAGE_NAME quorlex)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "The Quorlex developers")
@@ -11,17 +14,6 @@ set(CPACK_STRIP_FILES ON)
 configure_file(${PROJECT_SOURCE_DIR}/cmake/CPackProject.cmake.in
                ${PROJECT_BINARY_DIR}/CPackProject.cmake @ONLY)
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/CPackProject.cmake)
-set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/NormaliseDeb.cmake)
-
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT) # quorlex_VERSION_ARCH.deb
-set(CPACK_DEBIAN_PACKAGE_SECTION utils)
-set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON) # Depends: from the program's shared libraries
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "Type a phone number, press Process and read one line per letter\n\
-combination that the number spells on a phone keypad. The letters of\n\
-each key can be changed for as long as the program runs; nothing is\n\
-read from or written to disk.")
 
 if(WIN32)
     # For each architecture, an installer and a ZIP of the program and its two documents, the
@@ -79,26 +71,15 @@ if(WIN32)
     set(CPACK_NSIS_EXTRA_INSTALL_COMMANDS "!include ${PROJECT_SOURCE_DIR}/cmake/UninstallEntry.nsh")
     set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS "!include ${PROJECT_SOURCE_DIR}/cmake/UninstallKeys.nsh")
 else()
-    # What Debian's policy asks of every package: the licence, a changelog, a manual page, all
-    # compressed without names or times in them. The changelog's and the page's versions are
-    # project()'s.
-    set(doc ${CMAKE_INSTALL_DATADIR}/doc/quorlex)
-    install(FILES ${PROJECT_SOURCE_DIR}/resources/debian/copyright DESTINATION ${doc})
-    set(gzipped ${PROJECT_BINARY_DIR}/gzipped)
-    foreach(file resources/debian/changelog resources/Quorlex.1)
-        get_filename_component(name ${file} NAME)
-        set(versioned ${PROJECT_BINARY_DIR}/documents/${name})
-        configure_file(${PROJECT_SOURCE_DIR}/${file}.in ${versioned} @ONLY)
-        add_custom_command(OUTPUT ${gzipped}/${name}.gz
-                           COMMAND ${CMAKE_COMMAND} -E make_directory ${gzipped}
-                           COMMAND gzip -9n -c ${versioned} > ${gzipped}/${name}.gz
-                           DEPENDS ${versioned}
-                           COMMENT "Compressing ${name}")
-        list(APPEND quorlex_gzipped ${gzipped}/${name}.gz)
-    endforeach()
-    add_custom_target(quorlex_documents ALL DEPENDS ${quorlex_gzipped})
-    install(FILES ${gzipped}/changelog.gz DESTINATION ${doc})
-    install(FILES ${gzipped}/Quorlex.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+    # What any distribution packages: the program's licence and its manual page, as they are.
+    # Compressing them, or putting the licence where a distribution keeps its own, is the
+    # packaging's (Debian's: packaging/debian/).
+    install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/quorlex)
+    configure_file(${PROJECT_SOURCE_DIR}/resources/Quorlex.1.in
+                   ${PROJECT_BINARY_DIR}/documents/Quorlex.1 @ONLY) # its version is project()'s
+    install(FILES ${PROJECT_BINARY_DIR}/documents/Quorlex.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endif()
 
-include(CPack)
+if(WIN32)
+    include(CPack)
+endif()

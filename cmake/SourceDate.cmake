@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Quorlex developers
+# SPDX-License-Identifier: MIT
 # QUORLEX_SOURCE_DATE_EPOCH: when the source was last changed, for everything the build dates.
 # From SOURCE_DATE_EPOCH where the builder gives it, else from the last commit, else (outside a
 # git checkout, as from a source archive) a fixed date.

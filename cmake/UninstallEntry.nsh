@@ -1,3 +1,5 @@
+; SPDX-FileCopyrightText: 2026 The Quorlex developers
+; SPDX-License-Identifier: MIT
 ; The entry in the list of installed programs, beyond what CPack writes: the size in KiB,
 ; measured once installed, where the copy lives, how to remove it silently, and Windows' own
 ; DWORD flags in place of CPack's strings.

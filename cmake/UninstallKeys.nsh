@@ -1,3 +1,5 @@
+; SPDX-FileCopyrightText: 2026 The Quorlex developers
+; SPDX-License-Identifier: MIT
 ; Nothing is removed while Quorlex runs.
 !include "${__FILEDIR__}/CloseRunning.nsh"
 Delete "$SMPROGRAMS\${QUORLEX_SHORTCUT}.lnk"

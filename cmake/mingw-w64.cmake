@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Quorlex developers
+# SPDX-License-Identifier: MIT
 # Cross-compiling for Windows with MinGW-w64 on Debian: QUORLEX_MINGW_ARCH is i686 or x86_64.
 # The -posix compilers: GCC 12's win32 thread model cannot build GoogleTest.
 set(QUORLEX_MINGW_ARCH i686 CACHE STRING "MinGW-w64 target: i686 or x86_64")

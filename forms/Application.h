@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorlex developers
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include "forms/Form.h"
@@ -26,8 +28,8 @@ public:
 
     [[nodiscard]] const std::string& Title() const noexcept { return title_; }
     void SetTitle(std::string_view title);
-    // The desktop entry that describes the program (quorlex.desktop), by its name less
-    // ".desktop"; desktops match the window with it. Windows goes by the executable instead.
+    // The desktop entry that describes the program (com.example.quorlex.desktop), by its name
+    // less ".desktop"; desktops match the window with it. Windows goes by the executable instead.
     void SetDesktopEntry(std::string_view id);
 
     // Creates the main form; its constructor reads the form description and runs its creation

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorlex developers
+// SPDX-License-Identifier: MIT
 // The layer's contract: what every back end's controls do, tested through the layer's own API
 // and the probe, on a small form of their own. The same tests run on every back end.
 #include "forms/Application.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorlex developers
+// SPDX-License-Identifier: MIT
 #include "letters/Expansion.h"
 
 #include <benchmark/benchmark.h>

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Quorlex developers
+# SPDX-License-Identifier: MIT
 # Draws the pictures again into a folder of their own and compares them with the committed ones.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Quorlex developers
+# SPDX-License-Identifier: MIT
 """The program's icon, as Windows reads it: the 32 x 32 picture in sixteen colours, and beside it
 the sizes Windows asks for, so that no view enlarges a small picture."""
 import struct

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorlex developers
+// SPDX-License-Identifier: MIT
 // Stretches the banner to its frame once, at build time, as the window's picture control would
 // at every start-up: the same smooth stretch by the same toolkit, written as a 32-bit top-down
 // bitmap the program copies in place. Usage: StretchBanner IN.bmp OUT.bmp WIDTH HEIGHT

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Quorlex developers
+# SPDX-License-Identifier: MIT
 """Draws the banner (banner.bmp) and the icon (Quorlex.ico, Quorlex.png) from nothing but code,
 so that the pictures can be made again byte for byte: python3 make_pictures.py [FOLDER]
 (FOLDER defaults to the one this script is in)."""

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Quorlex developers
+# SPDX-License-Identifier: MIT
 # Sourced by the screen-reader tests, inside a D-Bus session of their own.
 # start_accessibility_bus LOG starts the session's accessibility bus, turned off, as on a desktop
 # where no screen reader runs yet; `bus` holds its process.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorlex developers
+# SPDX-License-Identifier: MIT
 # InterfaceIdsAreData.sh NM BUILD-FOLDER: every interface and class id in every Windows program
 # of the build is a GUID in a data section. x86-64 MinGW-w64's import library for oleacc exports
 # IID_IAccessible as an import thunk: linked from there, the "GUID" is code, and every COM call

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Quorlex developers
+# SPDX-License-Identifier: MIT
 # Sourced by the tests that need programs beyond the build's own: an X server, a window manager,
 # the accessibility bus, a screen reader, Wine. Without one, such a test is skipped (status 77,
 # which CTest reports as a skip) and says what is missing; with QUORLEX_NO_SKIPS set, as CI sets

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorlex developers
+# SPDX-License-Identifier: MIT
 # The version is written once, in project(): bumped there in a scratch copy of the sources, it is
 # what every record configured from them carries, and no other file of the sources names the
 # version it had.
@@ -24,11 +26,14 @@ mkdir "$work/source"
 if git -C "$source" rev-parse --show-toplevel >/dev/null 2>&1; then
     (cd "$source" && git ls-files -z | xargs -0 cp --parents -t "$work/source")
 else
-    tar -C "$source" --exclude=./build -cf - . | tar -C "$work/source" -xf -
+    tar -C "$source" --exclude=./build --exclude='./obj-*' --exclude=./debian -cf - . |
+        tar -C "$work/source" -xf -
 fi
 status=0
-# Named once: grep prints whatever else names it (this test's own kind of reading aside).
-if (cd "$work/source" && grep -rlF -- "$current" . | grep -vxE './(CMakeLists.txt|README.md)'); then
+# Named once: grep prints whatever else names it (this test's own kind of reading aside, and the
+# Debian packaging's changelog, which names each version it packaged).
+if (cd "$work/source" && grep -rlF -- "$current" . |
+    grep -vxE './(CMakeLists.txt|README.md|packaging/debian/changelog)'); then
     echo "the files above name the version $current; project() alone should" >&2
     status=1
 fi

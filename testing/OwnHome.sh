@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Quorlex developers
+# SPDX-License-Identifier: MIT
 # Sourced by the tests whose programs keep settings, caches or sockets in a person's home (a
 # window manager, the accessibility bus, a screen reader, dconf): a home of the test's own, so
 # that nothing lands in the home of whoever runs the tests.

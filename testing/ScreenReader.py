@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Quorlex developers
+# SPDX-License-Identifier: MIT
 """What the screen-reader tests share, listening on AT-SPI as a screen reader does: checks that
 are counted, an application found on the bus, keys pressed as a keyboard user presses them, and
 the bus's events handed on until a condition holds."""

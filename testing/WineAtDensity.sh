@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorlex developers
+# SPDX-License-Identifier: MIT
 # Runs a Windows program under Wine as on a screen of DPI dots per inch: WineAtDensity.sh DPI
 # PROGRAM [ARGUMENTS...], inside testing/WineSession.sh. The program gets a Wine session of its
 # own at that density, on a copy of the session's prefix with a Wine server of its own: a Wine

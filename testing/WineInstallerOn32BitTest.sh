@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorlex developers
+# SPDX-License-Identifier: MIT
 # The 64-bit installer on 32-bit Windows (a 32-bit Wine prefix of the test's own, with the
 # display of testing/WineSession.sh): it refuses, says why, and installs nothing.
 #   WineInstallerOn32BitTest.sh INSTALLER

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorlex developers
+# SPDX-License-Identifier: MIT
 # The Windows installer as a user meets it, in a Wine session of its own
 # (testing/WineSession.sh, a fresh prefix):
 #   WineInstallerTest.sh INSTALLER i686|x86_64 Unit1.ui VERSION [OTHER-ARCHITECTURE'S-INSTALLER]

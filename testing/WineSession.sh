@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorlex developers
+# SPDX-License-Identifier: MIT
 # Runs a command, such as `ctest --preset windows-i686`, inside a Wine session of its own: an X
 # server (Xvfb) for the windows, a Wine server that lasts the whole command, and the prefix's
 # services started once, up front. Services that a test program started would keep that test's

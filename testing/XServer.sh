@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Quorlex developers
+# SPDX-License-Identifier: MIT
 # Sourced by the tests that need an X server. start_x_server [WIDTHxHEIGHT] starts an Xvfb of the
 # caller's own and exports DISPLAY; stop_x_server ends it. Nothing else of the machine's is used.
 start_x_server() {

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorlex developers
+// SPDX-License-Identifier: MIT
 // The window as a person meets it, on every back end: driven through the probe as a person
 // drives it, held against its own form description.
 #include "window/Unit1.h"

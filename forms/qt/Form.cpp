@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorlex developers
+// SPDX-License-Identifier: MIT
 // The form of this back end: the window uic's builder fills, and a control for each of the
 // widgets the description placed on it.
 #include "forms/Form.h"

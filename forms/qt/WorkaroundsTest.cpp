@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorlex developers
+// SPDX-License-Identifier: MIT
 // The workarounds' checks: the Qt in use is one they were checked on, and canaries hold each
 // fault to the versions Workarounds.h gives it, on the toolkit's own widgets, without the layer.
 // The day an upgrade mends one, its canary fails: end the fault's range there. The faults that

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorlex developers
+// SPDX-License-Identifier: MIT
 // What the probe does the same way on every back end, out of the back end's own steps.
 #include "forms/testing/Probe.h"
 

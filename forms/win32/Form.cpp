@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorlex developers
+// SPDX-License-Identifier: MIT
 // The form of this back end: a top-level window with a dialog frame, and a child window for each
 // control of its description's table (ControlFactory), laid out for its screen's density
 // (Layout), shown and hidden as its width leaves them in or out.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorlex developers
+// SPDX-License-Identifier: MIT
 #include "forms/win32/Layout.h"
 
 #include "forms/win32/Window.h"

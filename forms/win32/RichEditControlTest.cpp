@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorlex developers
+// SPDX-License-Identifier: MIT
 // What only the Win32 back end has: the RichEdit control's own limit, its paste keys, and the
 // control made again for a long text.
 #include "forms/win32/RichEditControl.h"

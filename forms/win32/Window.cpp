@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorlex developers
+// SPDX-License-Identifier: MIT
 #include "forms/win32/Window.h"
 
 #include "forms/Cp1252.h"

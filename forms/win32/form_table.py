@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Quorlex developers
+# SPDX-License-Identifier: MIT
 """Turns a Qt Designer form (.ui) into the table of controls that the Win32 back end builds a
 form from: python3 form_table.py FORM.ui NAME OUT.cpp
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Quorlex developers
+# SPDX-License-Identifier: MIT
 """What form_table.py makes of a form of every kind of control: python3 form_table_test.py"""
 
 import os

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorlex developers
+// SPDX-License-Identifier: MIT
 // What only the Qt back end shows of the window: what assistive technology hears, the focus
 // frames, the banner's pixels, the about text's layout, the wrap rule and the reused error box.
 #include "forms/qt/Bitmap.h"

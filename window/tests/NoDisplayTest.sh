@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorlex developers
+# SPDX-License-Identifier: MIT
 # Without a display, or the toolkit's plugin for it, the program names the cause in one line and
 # exits with status 1, leaving no core.
 # A Windows program runs under Wine (in testing/WineSession.sh), where no window can be made

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorlex developers
+# SPDX-License-Identifier: MIT
 # A blind user's session with a real screen reader: Quorlex starts first, with accessibility off,
 # then Orca, and the keyboard alone does the rest. What Orca says is read from its debug log as
 # it goes (speech goes to a silent sink) and kept in TRANSCRIPT; every outcome must be in it.

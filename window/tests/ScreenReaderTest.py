@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Quorlex developers
+# SPDX-License-Identifier: MIT
 """Reads Quorlex's accessible tree over AT-SPI, as a screen reader does, and presses keys as a
 keyboard user would. Run by ScreenReaderTest.sh, inside a D-Bus session and an X server of its own."""
 

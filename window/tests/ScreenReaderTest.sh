@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorlex developers
+# SPDX-License-Identifier: MIT
 # Starts a D-Bus session with the accessibility bus, an X server and the program, then, once the
 # program runs, turns accessibility on and reads the program's accessible tree as a screen reader
 # started after it does (ScreenReaderTest.py).

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorlex developers
+# SPDX-License-Identifier: MIT
 # Starts the built program in an X server of its own, waits for its window, checks its size and
 # closes it with its Close button, as a person would.
 set -euo pipefail

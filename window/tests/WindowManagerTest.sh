@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorlex developers
+# SPDX-License-Identifier: MIT
 # Under a real window manager (openbox), at twice the scale on a 1920x1080 screen, the whole
 # window frame, title bar included, lies inside the screen, as it does at the usual scale.
 set -euo pipefail

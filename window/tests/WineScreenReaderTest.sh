@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorlex developers
+# SPDX-License-Identifier: MIT
 # Quorlex.exe under Wine as a Windows screen reader meets it, from processes of its own. First
 # every control is asked for its role and name; then a listener to WinEvents, started before the
 # program, reads each event's object as it arrives, as readers do, while keys alone drive a

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorlex developers
+# SPDX-License-Identifier: MIT
 # Quorlex.exe under Wine, driven as a person drives it: type a number, press Process, see the
 # error box when the view is full, read the lines back, change a key's letters, close. Runs in a
 # Wine session with a display (testing/WineSession.sh): WineSmokeTest.sh Quorlex.exe Unit1.ui.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorlex developers
+// SPDX-License-Identifier: MIT
 #include "window/win32/BareProgram.h"
 
 #include "forms/win32/NativeForm.h"

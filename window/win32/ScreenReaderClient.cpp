@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorlex developers
+// SPDX-License-Identifier: MIT
 // A screen reader's view of a running program, from a process of its own, through Active
 // Accessibility as Windows readers use it:
 //

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorlex developers
+// SPDX-License-Identifier: MIT
 // The window on a screen of any density: laid out, lettered and pictured at that density, and
 // laid out again when it moves to a screen of another. Run at 96, 144 and 192 dots per inch.
 #include "forms/testing/FormLayout.h"

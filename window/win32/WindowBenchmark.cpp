@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorlex developers
+// SPDX-License-Identifier: MIT
 // The window's benchmarks on Windows (and under Wine), each case beside its floor in the same
 // run: a bare program doing the same, its controls made and used straight through the Win32
 // API. For start-up that is window_floor.exe, built as the program is (graphical subsystem,

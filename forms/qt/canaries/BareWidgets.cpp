@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorlex developers
+// SPDX-License-Identifier: MIT
 // The toolkit's own widgets, without the layer and its workarounds, for the canaries that listen
 // to them on the accessibility bus (Canaries.py): two edit boxes, and a button whose click
 // changes its description. It prints which of those faults forms/qt/Workarounds.h expects of

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Quorlex developers
+# SPDX-License-Identifier: MIT
 """Listens to the toolkit's own widgets (BareWidgets) as a screen reader does, and holds the
 toolkit in use to what forms/qt/Workarounds.h expects of it: each fault that a workaround of the
 Qt back end mends is there exactly where its range says. The day an upgrade mends one, its check

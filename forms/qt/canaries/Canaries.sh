@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorlex developers
+# SPDX-License-Identifier: MIT
 # The canaries of the Qt back end's workarounds that only the accessibility bus shows: the
 # toolkit's own widgets (BareWidgets) listened to as a screen reader listens (Canaries.py), in an
 # X server, D-Bus session and accessibility bus of their own. Canaries.sh BareWidgets

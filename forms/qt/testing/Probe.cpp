@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorlex developers
+// SPDX-License-Identifier: MIT
 // The test probe on the toolkit: QTest's key and mouse events, the real clipboard, the widgets'
 // own state.
 #include "forms/testing/Probe.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorlex developers
+// SPDX-License-Identifier: MIT
 // The test probe on the Win32 API: key messages through the same dialog-manager path as the
 // program's message loop, the real clipboard, the windows' own state.
 #include "forms/testing/Probe.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorlex developers
+// SPDX-License-Identifier: MIT
 #include "forms/Application.h"
 #include "forms/win32/testing/ErrorBoxListener.h"
 
