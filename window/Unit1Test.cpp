@@ -289,6 +289,28 @@ TEST_F(WindowTest, EnterInTheNumberBoxRunsNothing) {
     EXPECT_EQ(probe::Shown(Find("Edit1")), u"23");
 }
 
+// Esc leaves the window open and the results as they are, whichever control has the focus; only
+// Alt+F4, the title bar's close and Close end it. (A multiline edit control of Windows takes Esc
+// for a dialog's Cancel, and asks its window to close.)
+TEST_F(WindowTest, EscClosesNothingFromAnyControl) {
+    Process(u"2");
+    const auto escape = [this](const char* name) {
+        SCOPED_TRACE(name);
+        probe::Focus(Find(name));
+        probe::Press(TKey::Escape);
+        EXPECT_TRUE(probe::IsShowing(form));
+        EXPECT_EQ(probe::FocusedName(form), name);
+    };
+    for (const char* name : {"Edit1", "Button1", "Memo1", "Button12", "Button13"}) {
+        escape(name);
+    }
+    Click("Button12"); // the keypad and the about text show
+    for (const char* name : {"Edit10", "RichEdit1", "Button12"}) {
+        escape(name);
+    }
+    EXPECT_EQ(Results(), (std::vector<std::u16string>{u"A", u"B", u"C"}));
+}
+
 TEST_F(WindowTest, EnterOrSpacePressesTheFocusedButton) {
     for (const TKey key : {TKey::Enter, TKey::Space}) {
         SCOPED_TRACE(key == TKey::Enter ? "Enter" : "Space");

@@ -190,6 +190,11 @@ LRESULT TRichEditControl::Message(UINT message, WPARAM wParam, LPARAM lParam) {
         return code;
     }
     case WM_KEYDOWN:
+        // A multiline edit control takes Esc for its dialog's Cancel and asks the window to
+        // close; here Esc does nothing, as in every other control of the window.
+        if (wParam == VK_ESCAPE) {
+            return 0;
+        }
         // The control pastes Ctrl+V and Shift+Insert itself, past any limit: they paste here.
         if ((wParam == 'V' && KeyDown(VK_CONTROL) && !KeyDown(VK_MENU)) ||
             (wParam == VK_INSERT && KeyDown(VK_SHIFT) && !KeyDown(VK_CONTROL))) {
@@ -207,6 +212,9 @@ LRESULT TRichEditControl::Message(UINT message, WPARAM wParam, LPARAM lParam) {
         RevokeDrop(Handle());
         break;
     case WM_CHAR:
+        if (wParam == VK_ESCAPE) {
+            return 0;
+        }
         if ((wParam >= 0x20 || wParam == '\r') && Room() == 0) {
             MessageBeep(MB_OK); // a full view takes no more
             return 0;

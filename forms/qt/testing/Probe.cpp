@@ -265,6 +265,9 @@ void Press(TKey key) {
     case TKey::Space:
         QTest::keyClick(&widget, Qt::Key_Space);
         break;
+    case TKey::Escape:
+        QTest::keyClick(&widget, Qt::Key_Escape);
+        break;
     case TKey::Backspace:
         QTest::keyClick(&widget, Qt::Key_Backspace);
         break;

@@ -359,6 +359,9 @@ void Press(TKey key) {
     case TKey::Space:
         KeyStroke(VK_SPACE);
         break;
+    case TKey::Escape:
+        KeyStroke(VK_ESCAPE);
+        break;
     case TKey::Backspace:
         KeyStroke(VK_BACK);
         break;
