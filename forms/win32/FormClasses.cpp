@@ -63,10 +63,15 @@ bool Route(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
         }
         result = 0;
         return true;
-    case WM_CTLCOLORSTATIC:
-        SetBkMode(reinterpret_cast<HDC>(wParam), TRANSPARENT);
+    case WM_CTLCOLORSTATIC: {
+        // A label in the system's text colour on its face colour, as the system draws its own:
+        // left black, its text vanished on a high-contrast black scheme.
+        auto* dc = reinterpret_cast<HDC>(wParam);
+        SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+        SetBkMode(dc, TRANSPARENT);
         result = reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
         return true;
+    }
     default:
         return false;
     }
