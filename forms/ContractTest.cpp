@@ -407,6 +407,29 @@ TEST_F(ContractTest, ALetterBoxTakesFiveTypedCharactersAndIsSetAlike) {
     EXPECT_EQ(letters.Text(), "a");
 }
 
+// A box keeps its history when its rule cuts an edit: one undo takes the cut edit back whole,
+// and typing the rule refuses leaves the history as it was.
+TEST_F(ContractTest, UndoTakesBackAnEditTheRuleCut) {
+    letters.SetText("wxyz");
+    probe::Focus(letters);
+    probe::Press(probe::TKey::SelectAll);
+    probe::Paste(u"abcdefgh");
+    EXPECT_EQ(Shown(letters), u"abcde");
+    probe::Press(probe::TKey::End);
+    probe::Type(u"f");
+    EXPECT_EQ(Shown(letters), u"abcde");
+    probe::Press(probe::TKey::Undo);
+    EXPECT_EQ(Shown(letters), u"wxyz");
+
+    number.SetText("7");
+    probe::Focus(number);
+    probe::Press(probe::TKey::End);
+    probe::Paste(u"23\r\n45");
+    EXPECT_EQ(Shown(number), u"723");
+    probe::Press(probe::TKey::Undo);
+    EXPECT_EQ(Shown(number), u"7");
+}
+
 TEST_F(ContractTest, ABoxWithoutALimitTakesEverythingButALineBreak) {
     EXPECT_EQ(number.MaxLength(), 0);
     const std::u16string long_ = std::u16string(70'000, u'7') + Astral;

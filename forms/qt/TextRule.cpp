@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <utility>
 
 namespace forms::qt {
 
@@ -22,11 +23,17 @@ qsizetype FirstLineBreak(const QString& text) {
 
 } // namespace
 
-TTextRule::TTextRule(int maxCharacters, QObject* parent)
-    : QValidator(parent)
-    , maxCharacters_(maxCharacters) {}
+TTextRule::TTextRule(int maxCharacters, QLineEdit& edit)
+    : QValidator(&edit)
+    , maxCharacters_(maxCharacters)
+    , edit_(edit) {
+    // Once the box has undone the refused edit, which it does after telling of it.
+    QObject::connect(&edit, &QLineEdit::inputRejected, this, [this] {
+        QMetaObject::invokeMethod(this, &TTextRule::InsertFitting, Qt::QueuedConnection);
+    });
+}
 
-QValidator::State TTextRule::validate(QString& input, int& cursor) const {
+void TTextRule::Fit(QString& input, int& cursor) const {
     // The box never holds a line break, so any break came with what was just inserted, which
     // ends at the cursor: of that, only its first line stays.
     const qsizetype lineBreak = FirstLineBreak(input);
@@ -58,12 +65,51 @@ QValidator::State TTextRule::validate(QString& input, int& cursor) const {
             }
         }
     }
-    return Acceptable;
+}
+
+QValidator::State TTextRule::validate(QString& input, int& cursor) const {
+    QString fitted = input;
+    int at = cursor;
+    Fit(fitted, at);
+    if (fitted == input) {
+        return Acceptable;
+    }
+    fitted_ = std::move(fitted);
+    fittedCursor_ = at;
+    refused_ = true;
+    return Invalid;
+}
+
+void TTextRule::InsertFitting() {
+    // The box tells of its own limit cutting an insertion too, which leaves nothing to do here.
+    if (!std::exchange(refused_, false)) {
+        return;
+    }
+    // What changes from the text as it is again to the text that fits: one replacement.
+    const QString before = edit_.text();
+    const QString& after = fitted_;
+    qsizetype start = 0;
+    while (start < before.size() && start < after.size() && before[start] == after[start]) {
+        ++start;
+    }
+    qsizetype end = 0;
+    while (end < before.size() - start && end < after.size() - start &&
+           before[before.size() - 1 - end] == after[after.size() - 1 - end]) {
+        ++end;
+    }
+    const qsizetype removed = before.size() - start - end;
+    const QString inserted = after.mid(start, after.size() - start - end);
+    if (removed == 0 && inserted.isEmpty()) {
+        return; // nothing of it fits: the box stays as it was, its history too
+    }
+    edit_.setSelection(static_cast<int>(start), static_cast<int>(removed));
+    edit_.insert(inserted);
+    edit_.setCursorPosition(fittedCursor_);
 }
 
 void ApplyTextRule(QLineEdit& edit) {
     const int characters = edit.maxLength();
-    edit.setValidator(new TTextRule(characters, &edit));
+    edit.setValidator(new TTextRule(characters, edit));
     // The toolkit counts UTF-16 units; at two units a character it never cuts what the rule keeps.
     edit.setMaxLength(characters > INT_MAX / 2 ? INT_MAX : 2 * characters);
 }

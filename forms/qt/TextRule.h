@@ -13,16 +13,28 @@ namespace forms::qt {
 // Its maximum length counts characters, so a character beyond the Basic Multilingual Plane, two
 // UTF-16 units, is never cut in half. Of an insertion that does not fit, the part that fits
 // stays, as with the toolkit's own limit.
+// The toolkit forgets a box's whole undo history when a validator changes the text, so an edit
+// that must be cut is refused, which the box undoes keeping its history, and the part that fits
+// goes in afterwards as an edit of its own (one undo step, as a paste is).
 class TTextRule : public QValidator {
 public:
-    TTextRule(int maxCharacters, QObject* parent);
+    TTextRule(int maxCharacters, QLineEdit& edit);
 
     [[nodiscard]] int MaxCharacters() const noexcept { return maxCharacters_; }
+
+    // The text as the rule lets it in, with the cursor where it then stands.
+    void Fit(QString& text, int& cursor) const;
 
     State validate(QString& input, int& cursor) const override;
 
 private:
+    void InsertFitting();
+
     int maxCharacters_;
+    QLineEdit& edit_;
+    mutable QString fitted_; // of the edit refused last
+    mutable int fittedCursor_ = 0;
+    mutable bool refused_ = false;
 };
 
 // Puts the box under its rule, with the maximum length it was given read as characters.

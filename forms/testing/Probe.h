@@ -68,7 +68,7 @@ void PrintTo(const THeard& heard, std::ostream* out); // for a failing test's me
 // The control with the keyboard focus, by name; empty if it is none of the form's.
 [[nodiscard]] std::string FocusedName(const TForm& form);
 
-enum class TKey { Tab, Enter, Space, Escape, Backspace, Delete, End, ShiftHome, SelectAll };
+enum class TKey { Tab, Enter, Space, Escape, Backspace, Delete, End, ShiftHome, SelectAll, Undo };
 
 void Focus(TControl& control);
 // A key pressed and released on the focused control, as the keyboard sends it through the

@@ -36,6 +36,8 @@ std::string TEditControl::Text() const {
 void TEditControl::SetText(std::string_view text) {
     SetWindowText(Handle(), u"");
     Insert(ToUtf16(text));
+    // Set by the program, as WM_SETTEXT sets it: nothing for the person's undo to take back.
+    SendMessageW(Handle(), EM_EMPTYUNDOBUFFER, 0, 0);
 }
 
 std::size_t TEditControl::Kept() const {

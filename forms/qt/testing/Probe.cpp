@@ -283,6 +283,9 @@ void Press(TKey key) {
     case TKey::SelectAll:
         QTest::keyClick(&widget, Qt::Key_A, Qt::ControlModifier);
         break;
+    case TKey::Undo:
+        QTest::keyClick(&widget, Qt::Key_Z, Qt::ControlModifier);
+        break;
     }
 }
 
@@ -337,6 +340,7 @@ void Select(TControl& control, std::size_t from, std::size_t to) {
 void Paste(std::u16string_view text) {
     QApplication::clipboard()->setText(ToQString(text));
     QTest::keyClick(&Focused(), Qt::Key_V, Qt::ControlModifier);
+    QCoreApplication::processEvents(); // a box's rule puts in what fits once the key is handled
 }
 
 bool Drop(TControl& control, std::u16string_view text) {

@@ -381,6 +381,11 @@ void Press(TKey key) {
         KeyStroke('A');
         break;
     }
+    case TKey::Undo: {
+        const THeldKeys control{VK_CONTROL};
+        KeyStroke('Z');
+        break;
+    }
     }
 }
 
