@@ -3,9 +3,11 @@
 #include "forms/win32/RichEditControl.h"
 
 #include "forms/Characters.h"
+#include "forms/win32/EditMenu.h"
 #include "forms/win32/Ole.h"
 
 #include <richedit.h>
+#include <windowsx.h>
 
 #include <algorithm>
 
@@ -163,6 +165,54 @@ std::size_t TRichEditControl::Room() const {
     return RoomLeft(Size(), selected, capacity_);
 }
 
+void TRichEditControl::ContextMenu(std::optional<POINT> at) {
+    HWND control = Handle();
+    CHARRANGE selection{};
+    SendMessageW(control, EM_EXGETSEL, 0, reinterpret_cast<LPARAM>(&selection));
+    if (!at) {
+        POINTL caret{};
+        SendMessageW(control, EM_POSFROMCHAR, reinterpret_cast<WPARAM>(&caret), selection.cpMax);
+        POINT point{caret.x, caret.y};
+        ClientToScreen(control, &point);
+        at = point;
+    }
+    const bool editable = (GetWindowLongW(control, GWL_STYLE) & ES_READONLY) == 0;
+    const bool selected = selection.cpMax > selection.cpMin;
+    TEditState state;
+    state.canUndo = editable && SendMessageW(control, EM_CANUNDO, 0, 0) != 0;
+    state.canRedo = editable && SendMessageW(control, EM_CANREDO, 0, 0) != 0;
+    state.selected = selected;
+    state.canPaste = editable && IsClipboardFormatAvailable(CF_UNICODETEXT);
+    state.hasText = Size() > 0;
+    switch (ShowEditMenu(control, *at, state)) {
+    case TEditCommand::Undo:
+        SendMessageW(control, EM_UNDO, 0, 0);
+        break;
+    case TEditCommand::Redo:
+        SendMessageW(control, EM_REDO, 0, 0);
+        break;
+    case TEditCommand::Cut:
+        SendMessageW(control, editable ? WM_CUT : WM_COPY, 0, 0);
+        break;
+    case TEditCommand::Copy:
+        SendMessageW(control, WM_COPY, 0, 0);
+        break;
+    case TEditCommand::Paste:
+        Paste(); // what fits, as Ctrl+V
+        break;
+    case TEditCommand::Delete:
+        if (editable) {
+            SendMessageW(control, WM_CLEAR, 0, 0);
+        }
+        break;
+    case TEditCommand::SelectAll:
+        SendMessageW(control, EM_SETSEL, 0, -1);
+        break;
+    case TEditCommand::None:
+        break;
+    }
+}
+
 void TRichEditControl::Paste() {
     InsertFitting(ClipboardText(Handle()));
 }
@@ -204,6 +254,19 @@ LRESULT TRichEditControl::Message(UINT message, WPARAM wParam, LPARAM lParam) {
         break;
     case WM_PASTE:
         Paste();
+        return 0;
+    case WM_KEYUP:
+        // The Menu key, which the control does not hand to the system to make a menu request of.
+        if (wParam == VK_APPS) {
+            ContextMenu(std::nullopt);
+            return 0;
+        }
+        break;
+    case WM_CONTEXTMENU:
+        // By the mouse at its pointer; by Shift+F10 or the Menu key (-1) at the caret.
+        ContextMenu(lParam == -1
+                        ? std::nullopt
+                        : std::optional<POINT>(POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}));
         return 0;
     case WM_SETFONT:
         font_ = reinterpret_cast<HFONT>(wParam);

@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -45,6 +46,8 @@ private:
     void SetUp(); // what every new control of this view is given
     void SetTextInPlace(const std::u16string& text);
     void RecreateWith(const std::u16string& text);
+    // The view's context menu, where a person asked for it (the caret's place when by keys).
+    void ContextMenu(std::optional<POINT> at);
     // A paste, however it was asked for: what fits of the clipboard's text.
     void Paste();
     // What fits of the text, in place of the selection.

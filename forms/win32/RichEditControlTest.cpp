@@ -14,8 +14,11 @@
 #include <richedit.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 extern const forms::TFormDescription ContractForm;
 
@@ -170,6 +173,100 @@ TEST(RichEditControl, TextDroppedOnTheViewIsCutToWhatFits) {
     EXPECT_EQ(control.DropTarget().Drop(data, MK_LBUTTON, start, &effect), S_OK);
     data->Release();
     EXPECT_EQ(probe::Shown(view), u"xxxxxxxab");
+}
+
+// What a context menu showed: each entry's caption and whether it could be chosen.
+struct TMenuSeen {
+    std::vector<std::pair<std::wstring, bool>> entries;
+};
+TMenuSeen* menuSeen = nullptr;
+wchar_t menuChoice = 0;
+
+// Runs in the menu's own loop: reads the menu, then chooses the entry of that key, or closes it.
+void CALLBACK ReadTheMenu(HWND, UINT, UINT_PTR timer, DWORD) {
+    HWND popup = FindWindowW(L"#32768", nullptr);
+    if (popup == nullptr || !IsWindowVisible(popup)) {
+        return;
+    }
+    KillTimer(nullptr, timer);
+    auto* menu = reinterpret_cast<HMENU>(SendMessageW(popup, MN_GETHMENU, 0, 0));
+    for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+        wchar_t caption[64]{};
+        if (GetMenuStringW(menu, static_cast<UINT>(i), caption, 64, MF_BYPOSITION) > 0) {
+            const UINT state = GetMenuState(menu, static_cast<UINT>(i), MF_BYPOSITION);
+            menuSeen->entries.emplace_back(caption, (state & (MF_GRAYED | MF_DISABLED)) == 0);
+        }
+    }
+    if (menuChoice != 0) {
+        PostMessageW(popup, WM_CHAR, menuChoice, 0);
+    } else {
+        EndMenu();
+    }
+}
+
+TMenuSeen WithTheMenu(const std::function<void()>& ask, wchar_t choice) {
+    TMenuSeen seen;
+    menuSeen = &seen;
+    menuChoice = choice;
+    const UINT_PTR timer = SetTimer(nullptr, 0, 10, ReadTheMenu);
+    ask();
+    KillTimer(nullptr, timer);
+    probe::ProcessEvents();
+    menuSeen = nullptr;
+    return seen;
+}
+
+// The view's context menu, as right-click, Shift+F10 and the Menu key ask for it: the entries
+// of the toolkit's own view on Linux, enabled as the view's state allows, and Paste from it
+// keeping to the capacity as Ctrl+V does.
+TEST(RichEditControl, TheViewHasTheEditMenuOfTheLinuxView) {
+    TForm form(ContractForm);
+    probe::ShowActive(form);
+    auto& view = form.Find<TRichEdit>("View");
+    HWND control = win32::HandleOf(view);
+    view.SetCapacity(10);
+    view.ReplaceText(u"abc");
+    probe::Focus(view);
+    SendMessageW(control, EM_SETSEL, 0, 1);
+    PutOnTheClipboard(u"xyzxyzxyz");
+    const std::vector<std::pair<std::wstring, bool>> expected{
+        {L"&Undo", false}, {L"&Redo", false},  {L"Cu&t", true},       {L"&Copy", true},
+        {L"&Paste", true}, {L"&Delete", true}, {L"Select &All", true}};
+    RECT frame;
+    GetWindowRect(control, &frame);
+    const auto rightClick = [&] {
+        SendMessageW(control, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(control),
+                     MAKELPARAM(frame.left + 10, frame.top + 10));
+    };
+    const auto shiftF10 = [&] {
+        BYTE keys[256];
+        GetKeyboardState(keys);
+        BYTE held[256];
+        std::copy(std::begin(keys), std::end(keys), std::begin(held));
+        held[VK_SHIFT] |= 0x80;
+        SetKeyboardState(held);
+        SendMessageW(control, WM_SYSKEYDOWN, VK_F10, 1);
+        SetKeyboardState(keys);
+    };
+    const auto menuKey = [&] {
+        SendMessageW(control, WM_KEYDOWN, VK_APPS, 1);
+        SendMessageW(control, WM_KEYUP, VK_APPS, 0xC0000001);
+    };
+    for (const auto& [how, ask] :
+         {std::pair<const char*, std::function<void()>>{"right-click", rightClick},
+          {"Shift+F10", shiftF10},
+          {"the Menu key", menuKey}}) {
+        SCOPED_TRACE(how);
+        EXPECT_EQ(WithTheMenu(ask, 0).entries, expected);
+    }
+    // Paste from the menu puts in what Ctrl+V does: what fits of the clipboard.
+    PressHolding(view, VK_CONTROL, 'V');
+    const std::u16string pastedByKeys = probe::Shown(view);
+    EXPECT_LT(pastedByKeys.size(), std::u16string(u"xyzxyzxyzbc").size());
+    view.ReplaceText(u"abc");
+    SendMessageW(control, EM_SETSEL, 0, 1);
+    EXPECT_EQ(WithTheMenu(rightClick, L'p').entries.size(), expected.size());
+    EXPECT_EQ(probe::Shown(view), pastedByKeys);
 }
 
 } // namespace
