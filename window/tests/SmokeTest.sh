@@ -5,9 +5,14 @@
 # closes it with its Close button, as a person would.
 set -euo pipefail
 . "$(dirname "$0")/../../testing/XServer.sh"
+. "$(dirname "$0")/../../testing/AccessibilityBus.sh"
+. "$(dirname "$0")/../../testing/OwnHome.sh"
 . "$(dirname "$0")/../../testing/Needs.sh"
 program=$1
-needs "the program in a real X server" Xvfb xprop xdotool xwininfo
+needs "the program in a real X server" Xvfb xprop xdotool xwininfo dbus-run-session
+# A home and a session bus of its own: without one, the program's first call on the bus would
+# start a bus of the user's and note it in the user's home.
+in_own_session "$0" "$@"
 
 work=$(mktemp -d)
 cleanup() {

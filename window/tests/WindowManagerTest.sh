@@ -5,10 +5,12 @@
 # window frame, title bar included, lies inside the screen, as it does at the usual scale.
 set -euo pipefail
 . "$(dirname "$0")/../../testing/XServer.sh"
+. "$(dirname "$0")/../../testing/AccessibilityBus.sh"
 . "$(dirname "$0")/../../testing/OwnHome.sh"
 . "$(dirname "$0")/../../testing/Needs.sh"
 program=$1
-needs "the program under a window manager" Xvfb xprop xdotool xwininfo openbox
+needs "the program under a window manager" Xvfb xprop xdotool xwininfo openbox dbus-run-session
+in_own_session "$0" "$@" # a home and a session bus of its own, for the reason SmokeTest.sh gives
 
 work=$(mktemp -d)
 own_home "$work" # openbox keeps its log and sessions there
