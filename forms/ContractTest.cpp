@@ -410,24 +410,33 @@ TEST_F(ContractTest, ALetterBoxTakesFiveTypedCharactersAndIsSetAlike) {
 // A box keeps its history when its rule cuts an edit: one undo takes the cut edit back whole,
 // and typing the rule refuses leaves the history as it was.
 TEST_F(ContractTest, UndoTakesBackAnEditTheRuleCut) {
-    letters.SetText("wxyz");
-    probe::Focus(letters);
-    probe::Press(probe::TKey::SelectAll);
-    probe::Paste(u"abcdefgh");
-    EXPECT_EQ(Shown(letters), u"abcde");
-    probe::Press(probe::TKey::End);
-    probe::Type(u"f");
-    EXPECT_EQ(Shown(letters), u"abcde");
-    probe::Press(probe::TKey::Undo);
-    EXPECT_EQ(Shown(letters), u"wxyz");
-
-    number.SetText("7");
-    probe::Focus(number);
-    probe::Press(probe::TKey::End);
-    probe::Paste(u"23\r\n45");
-    EXPECT_EQ(Shown(number), u"723");
-    probe::Press(probe::TKey::Undo);
-    EXPECT_EQ(Shown(number), u"7");
+    struct Row {
+        const char* name;
+        TEdit& box;
+        std::string before;
+        bool overAll; // the paste replaces the whole text, else it goes at the end
+        std::u16string pasted;
+        std::u16string after;
+    };
+    const Row rows[] = {
+        {"pastedPastTheLimit", letters, "wxyz", true, u"abcdefgh", u"abcde"},
+        {"aLineBreakPasted", number, "7", false, u"23\r\n45", u"723"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        row.box.SetText(row.before);
+        probe::Focus(row.box);
+        probe::Press(row.overAll ? probe::TKey::SelectAll : probe::TKey::End);
+        probe::Paste(row.pasted);
+        EXPECT_EQ(Shown(row.box), row.after);
+        if (row.box.MaxLength() > 0) {
+            probe::Press(probe::TKey::End);
+            probe::Type(u"f"); // refused: the box is full
+            EXPECT_EQ(Shown(row.box), row.after);
+        }
+        probe::Press(probe::TKey::Undo);
+        EXPECT_EQ(row.box.Text(), row.before);
+    }
 }
 
 TEST_F(ContractTest, ABoxWithoutALimitTakesEverythingButALineBreak) {

@@ -25,15 +25,16 @@ extern const forms::TFormDescription ContractForm;
 namespace forms {
 namespace {
 
-// The key pressed on the control with a modifier held, as the control reads the keyboard.
-void PressHolding(TControl& control, int modifier, WPARAM key) {
+// The key pressed on the control with a modifier held, as the control reads the keyboard
+// (WM_SYSKEYDOWN for F10, which the system keeps for menus).
+void PressHolding(TControl& control, int modifier, WPARAM key, UINT message = WM_KEYDOWN) {
     BYTE keys[256];
     GetKeyboardState(keys);
     BYTE held[256];
     std::copy(std::begin(keys), std::end(keys), std::begin(held));
     held[modifier] |= 0x80;
     SetKeyboardState(held);
-    SendMessageW(win32::HandleOf(control), WM_KEYDOWN, key, 1);
+    SendMessageW(win32::HandleOf(control), message, key, 1);
     SetKeyboardState(keys);
 }
 
@@ -239,14 +240,7 @@ TEST(RichEditControl, TheViewHasTheEditMenuOfTheLinuxView) {
                      MAKELPARAM(frame.left + 10, frame.top + 10));
     };
     const auto shiftF10 = [&] {
-        BYTE keys[256];
-        GetKeyboardState(keys);
-        BYTE held[256];
-        std::copy(std::begin(keys), std::end(keys), std::begin(held));
-        held[VK_SHIFT] |= 0x80;
-        SetKeyboardState(held);
-        SendMessageW(control, WM_SYSKEYDOWN, VK_F10, 1);
-        SetKeyboardState(keys);
+        PressHolding(view, VK_SHIFT, VK_F10, WM_SYSKEYDOWN);
     };
     const auto menuKey = [&] {
         SendMessageW(control, WM_KEYDOWN, VK_APPS, 1);
