@@ -56,14 +56,7 @@ std::string TEditControl::Text() const {
 }
 
 void TEditControl::SetText(std::string_view text) {
-    // Fitted before the box sees it: the rule would refuse it, and a text the program sets has no
-    // edit to undo.
-    QString fitted = ToUnicode(text);
-    if (const auto* rule = dynamic_cast<const TTextRule*>(edit_.validator())) {
-        int cursor = static_cast<int>(fitted.size());
-        rule->Fit(fitted, cursor);
-    }
-    edit_.setText(fitted);
+    SetFittedText(edit_, ToUnicode(text));
 }
 
 int TEditControl::MaxLength() const {

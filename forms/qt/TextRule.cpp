@@ -74,20 +74,19 @@ QValidator::State TTextRule::validate(QString& input, int& cursor) const {
     if (fitted == input) {
         return Acceptable;
     }
-    fitted_ = std::move(fitted);
-    fittedCursor_ = at;
-    refused_ = true;
+    refused_ = TFitted{std::move(fitted), at};
     return Invalid;
 }
 
 void TTextRule::InsertFitting() {
     // The box tells of its own limit cutting an insertion too, which leaves nothing to do here.
-    if (!std::exchange(refused_, false)) {
+    const std::optional<TFitted> fitted = std::exchange(refused_, std::nullopt);
+    if (!fitted) {
         return;
     }
     // What changes from the text as it is again to the text that fits: one replacement.
     const QString before = edit_.text();
-    const QString& after = fitted_;
+    const QString& after = fitted->text;
     qsizetype start = 0;
     while (start < before.size() && start < after.size() && before[start] == after[start]) {
         ++start;
@@ -104,7 +103,7 @@ void TTextRule::InsertFitting() {
     }
     edit_.setSelection(static_cast<int>(start), static_cast<int>(removed));
     edit_.insert(inserted);
-    edit_.setCursorPosition(fittedCursor_);
+    edit_.setCursorPosition(fitted->cursor);
 }
 
 void ApplyTextRule(QLineEdit& edit) {
@@ -112,6 +111,14 @@ void ApplyTextRule(QLineEdit& edit) {
     edit.setValidator(new TTextRule(characters, edit));
     // The toolkit counts UTF-16 units; at two units a character it never cuts what the rule keeps.
     edit.setMaxLength(characters > INT_MAX / 2 ? INT_MAX : 2 * characters);
+}
+
+void SetFittedText(QLineEdit& edit, QString text) {
+    if (const auto* rule = dynamic_cast<const TTextRule*>(edit.validator())) {
+        int cursor = static_cast<int>(text.size());
+        rule->Fit(text, cursor);
+    }
+    edit.setText(text);
 }
 
 int MaxLength(const QLineEdit& edit) {

@@ -2,7 +2,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QString>
 #include <QValidator>
+
+#include <optional>
 
 class QLineEdit;
 
@@ -30,15 +33,22 @@ public:
 private:
     void InsertFitting();
 
+    struct TFitted {
+        QString text;
+        int cursor = 0;
+    };
+
     int maxCharacters_;
     QLineEdit& edit_;
-    mutable QString fitted_; // of the edit refused last
-    mutable int fittedCursor_ = 0;
-    mutable bool refused_ = false;
+    mutable std::optional<TFitted> refused_; // what fits of the edit refused last
 };
 
 // Puts the box under its rule, with the maximum length it was given read as characters.
 void ApplyTextRule(QLineEdit& edit);
+
+// Sets the box's text as the program sets it, fitted to its rule first: the rule would refuse
+// it, and a text the program sets is no edit to undo.
+void SetFittedText(QLineEdit& edit, QString text);
 
 // The box's maximum length in characters.
 [[nodiscard]] int MaxLength(const QLineEdit& edit);

@@ -176,13 +176,11 @@ void TRichEditControl::ContextMenu(std::optional<POINT> at) {
         ClientToScreen(control, &point);
         at = point;
     }
-    const bool editable = (GetWindowLongW(control, GWL_STYLE) & ES_READONLY) == 0;
-    const bool selected = selection.cpMax > selection.cpMin;
     TEditState state;
-    state.canUndo = editable && SendMessageW(control, EM_CANUNDO, 0, 0) != 0;
-    state.canRedo = editable && SendMessageW(control, EM_CANREDO, 0, 0) != 0;
-    state.selected = selected;
-    state.canPaste = editable && IsClipboardFormatAvailable(CF_UNICODETEXT);
+    state.canUndo = SendMessageW(control, EM_CANUNDO, 0, 0) != 0;
+    state.canRedo = SendMessageW(control, EM_CANREDO, 0, 0) != 0;
+    state.selected = selection.cpMax > selection.cpMin;
+    state.canPaste = IsClipboardFormatAvailable(CF_UNICODETEXT) != 0;
     state.hasText = Size() > 0;
     switch (ShowEditMenu(control, *at, state)) {
     case TEditCommand::Undo:
@@ -192,7 +190,7 @@ void TRichEditControl::ContextMenu(std::optional<POINT> at) {
         SendMessageW(control, EM_REDO, 0, 0);
         break;
     case TEditCommand::Cut:
-        SendMessageW(control, editable ? WM_CUT : WM_COPY, 0, 0);
+        SendMessageW(control, WM_CUT, 0, 0);
         break;
     case TEditCommand::Copy:
         SendMessageW(control, WM_COPY, 0, 0);
@@ -201,9 +199,7 @@ void TRichEditControl::ContextMenu(std::optional<POINT> at) {
         Paste(); // what fits, as Ctrl+V
         break;
     case TEditCommand::Delete:
-        if (editable) {
-            SendMessageW(control, WM_CLEAR, 0, 0);
-        }
+        SendMessageW(control, WM_CLEAR, 0, 0);
         break;
     case TEditCommand::SelectAll:
         SendMessageW(control, EM_SETSEL, 0, -1);
