@@ -45,6 +45,9 @@ if(WIN32)
     set(CPACK_NSIS_URL_INFO_ABOUT "https://www.example.com/quorlex/")
     set(CPACK_NSIS_CONTACT "quorlex@example.com")
     set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
+    # The listed uninstall command is Uninstall.exe (packaging/windows/), which runs this one
+    # and waits for it; this one is for it alone, not in the ZIP.
+    set(CPACK_NSIS_UNINSTALL_NAME Uninstall-files)
     set(CPACK_NSIS_EXECUTABLES_DIRECTORY .) # where the finish page runs it from: not bin
     set(CPACK_NSIS_MUI_FINISHPAGE_RUN Quorlex.exe)
     # The earlier copy's folder, from the key the installer keeps; a version record of its own
@@ -58,6 +61,7 @@ if(WIN32)
            "!define QUORLEX_VERSION ${PROJECT_VERSION}"
            "!define QUORLEX_KEY '${name}'"
            "!define QUORLEX_SHORTCUT '${name}'"
+           "!define QUORLEX_UNINSTALL ${PROJECT_BINARY_DIR}/packaging/windows/Uninstall.exe"
            "InstallDirRegKey HKLM 'Software\\\\${CPACK_PACKAGE_VENDOR}\\\\${name}' ''"
            "VIProductVersion ${PROJECT_VERSION}"
            "VIFileVersion ${PROJECT_VERSION}"

@@ -3,11 +3,14 @@
 # SPDX-License-Identifier: MIT
 # The Windows installer as a user meets it, in a Wine session of its own
 # (testing/WineSession.sh, a fresh prefix):
-#   WineInstallerTest.sh INSTALLER i686|x86_64 Unit1.ui VERSION [OTHER-ARCHITECTURE'S-INSTALLER]
+#   WineInstallerTest.sh INSTALLER i686|x86_64 Unit1.ui VERSION RunListedUninstall.exe \
+#       [OTHER-ARCHITECTURE'S-INSTALLER]
 # Installs silently into a folder of the user's choice, finds the program, its one Start menu
 # shortcut and its entry in the list of installed programs, upgrades without /D into the same
 # folder, refuses to change anything while Quorlex runs (install and uninstall alike), starts
-# the installed program and uses it until it closes, and uninstalls, finding nothing left. With
+# the installed program and uses it until it closes, and uninstalls as a deployment tool does
+# (the entry's command, waited for: RunListedUninstall.exe), silently and then interactively,
+# finding nothing left the moment each returns 0. With
 # the other architecture's installer, both are installed side by side first, each with its own
 # entry, and the other one's uninstall leaves this one whole.
 set -euo pipefail
@@ -15,7 +18,8 @@ installer=$1
 arch=$2
 form=$3
 version=$4
-other=${5:-}
+remover=$5
+other=${6:-}
 [ -n "${DISPLAY:-}" ] && [ -n "${WINEPREFIX:-}" ] ||
     { echo "run it inside testing/WineSession.sh" >&2; exit 1; }
 here=$(dirname "$0")
@@ -33,6 +37,12 @@ query() { wine reg query "$1" /v "$2" 2>/dev/null </dev/null | tr -d '\r'; }
 value() { query "$entry" "$1" | awk -v name="$1" '$1 == name {$1 = ""; $2 = ""; sub(/^ +/, ""); print}'; }
 type_of() { query "$entry" "$1" | awk -v name="$1" '$1 == name {print $2}'; }
 run() { timeout 120 wine "$@" </dev/null; }
+# The status of ENTRY's uninstall command (its VALUE), run and waited for as a deployment tool does.
+removal() { # ENTRY VALUE
+    local said
+    said=$(timeout 120 wine "$remover" "$1" "$2" </dev/null | tr -d '\r') || true
+    sed -n 's/^status //p' <<<"$said"
+}
 
 run "$installer" /S "/D=$chosen" || fail "the silent install into $chosen failed"
 for file in Quorlex.exe README.txt LICENSE.txt Uninstall.exe; do
@@ -64,7 +74,7 @@ done
 echo "upgraded in place, in $chosen"
 
 # While Quorlex runs, neither the installer nor the uninstaller changes anything: silent, they
-# end with a status other than 0. (The uninstaller runs in place, _?=, to give its status.)
+# end with the status the README gives, 4.
 wine "$installed/Quorlex.exe" </dev/null >/dev/null 2>&1 &
 running=$!
 timeout 30 xdotool search --sync --name '^Tessaloop$' >/dev/null || fail "the installed Quorlex showed no window"
@@ -72,11 +82,13 @@ before=$(sha256sum "$installed/Quorlex.exe")
 status=0
 run "$installer" /S || status=$?
 [ "$status" -ne 0 ] || fail "a silent install while Quorlex runs said it succeeded"
-status=0
-run "$installed/Uninstall.exe" /S "_?=$chosen" || status=$?
-[ "$status" -ne 0 ] || fail "a silent uninstall while Quorlex runs said it succeeded"
+status=$(removal "$name" QuietUninstallString)
+[ "$status" = 4 ] || fail "a silent uninstall while Quorlex ran ended with status \"$status\", not 4"
 [ "$(sha256sum "$installed/Quorlex.exe")" = "$before" ] || fail "the program changed while it ran"
 [ "$(value DisplayName)" = "$name" ] || fail "the entry went while Quorlex ran"
+for file in Quorlex.exe README.txt LICENSE.txt Uninstall.exe; do
+    [ -f "$installed/$file" ] || fail "removed while Quorlex ran: $file"
+done
 echo "while Quorlex ran: install and uninstall ended with a status of their own and changed nothing"
 
 # Interactive, the installer asks to close Quorlex: a box over the wizard (a second window of
@@ -148,29 +160,54 @@ if [ -n "$other" ]; then
     theirs=$(wine reg query "$uninstall" </dev/null 2>/dev/null | tr -d '\r' | grep '\\Quorlex' |
         grep -vF "\\$name" | sed 's/.*\\//')
     folder=$(query "$uninstall\\$theirs" InstallLocation | awk '$1 == "InstallLocation" {$1 = ""; $2 = ""; sub(/^ +/, ""); print}')
-    run "$(winepath -u "$folder\\Uninstall.exe")" /S "_?=$folder" || fail "the other architecture's uninstall failed"
+    status=$(removal "$theirs" QuietUninstallString)
+    [ "$status" = 0 ] || fail "the other architecture's uninstall ended with status \"$status\""
+    [ ! -e "$(winepath -u "$folder")" ] || fail "left behind by $theirs: $folder"
     [ -f "$installed/Quorlex.exe" ] && [ "$(value DisplayName)" = "$name" ] ||
         fail "uninstalling $theirs took $name with it"
-    rm -rf "$(winepath -u "$folder")" # what _?= leaves: the uninstaller itself
     echo "side by side with $theirs, each with its own entry; removing it left $name whole"
 fi
 
 "$here/../window/tests/WineSmokeTest.sh" "$installed/Quorlex.exe" "$form"
 
-# The uninstaller hands its work to a copy of itself and returns at once; that copy removes the
-# folder, the shortcut and the entry in its own time.
-run "$installed/Uninstall.exe" /S || fail "the silent uninstall failed"
-left() {
-    [ -e "$installed" ] || [ -e "$programs/$name.lnk" ] ||
-        wine reg query "$entry" >/dev/null 2>&1 </dev/null ||
-        wine reg query "$vendor" >/dev/null 2>&1 </dev/null
+# Removed as a deployment tool removes it, the moment the command returns 0 nothing is left but
+# the uninstaller's own running file, moved to the temp folder and queued for Windows to delete
+# at the next start; then the same once installed again, through the interactive command, whose
+# two pages (confirm, then the finished removal) Enter goes through.
+temp="$WINEPREFIX/drive_c/users/$(id -un)/Temp"
+gone() { # HOW
+    [ ! -e "$installed" ] || fail "left behind by $1: $(cd "$installed" && ls -A | tr '\n' ' ')"
+    [ ! -e "$programs/$name.lnk" ] || fail "left behind by $1: the Start menu shortcut"
+    wine reg query "$entry" >/dev/null 2>&1 </dev/null && fail "left behind by $1: the uninstall entry"
+    wine reg query "$vendor" >/dev/null 2>&1 </dev/null && fail "left behind by $1: $vendor"
+    local queued
+    queued=$(wine reg query 'HKLM\System\CurrentControlSet\Control\Session Manager' \
+        /v PendingFileRenameOperations </dev/null 2>/dev/null | tr -d '\r')
+    for file in "$temp"/Quorlex-uninstall-*.exe; do
+        [ -e "$file" ] || continue
+        grep -qiF "Temp\\$(basename "$file")" <<<"$queued" ||
+            fail "left behind by $1, not queued for the next start: $(basename "$file")"
+    done
 }
-for _ in $(seq 300); do
-    left || break
-    sleep 0.2
+status=$(removal "$name" QuietUninstallString)
+[ "$status" = 0 ] || fail "the silent uninstall ended with status \"$status\""
+gone "the silent uninstall"
+echo "uninstalled silently, waited for: status 0, no file, shortcut or registry key left"
+
+run "$installer" /S "/D=$chosen" || fail "the second install failed"
+caption="^$(sed 's/[()]/\\&/g' <<<"$name") Uninstall ?\$"
+said=$(mktemp)
+timeout 120 wine "$remover" "$name" UninstallString </dev/null >"$said" 2>/dev/null &
+removing=$!
+for _ in $(seq 60); do
+    kill -0 "$removing" 2>/dev/null || break
+    page=$(xdotool search --name "$caption" 2>/dev/null | head -n 1 || true)
+    [ -n "$page" ] && xdotool windowfocus --sync "$page" key Return 2>/dev/null || true
+    sleep 1
 done
-[ ! -e "$installed" ] || fail "left behind: $(cd "$installed" && ls -A | tr '\n' ' ')"
-[ ! -e "$programs/$name.lnk" ] || fail "left behind: the Start menu shortcut"
-wine reg query "$entry" >/dev/null 2>&1 </dev/null && fail "left behind: the uninstall entry"
-wine reg query "$vendor" >/dev/null 2>&1 </dev/null && fail "left behind: $vendor"
-echo "uninstalled: no file, shortcut or registry key left"
+wait "$removing" || true
+status=$(tr -d '\r' <"$said" | sed -n 's/^status //p')
+rm -f "$said"
+[ "$status" = 0 ] || fail "the interactive uninstall ended with status \"$status\""
+gone "the interactive uninstall"
+echo "uninstalled interactively, waited for: status 0, no file, shortcut or registry key left"
