@@ -16,19 +16,6 @@ start_accessibility_bus() {
     return 1
 }
 
-# in_own_session SCRIPT ARGS... runs the script again in a D-Bus session of its own, with a home
-# of its own from the start (the bus starts services, such as dconf, that keep files there), and
-# exits with its status; in the script run again it returns at once. Needs OwnHome.sh.
-in_own_session() {
-    [ -z "${QUORLEX_IN_SESSION:-}" ] || return 0
-    local own status=0
-    own=$(mktemp -d)
-    own_home "$own"
-    QUORLEX_IN_SESSION=1 dbus-run-session -- "$@" || status=$?
-    rm -rf "$own"
-    exit "$status"
-}
-
 # end_session ends what a reader's test started: the program in `app`, the X server, the bus in
 # `bus`, and removes its folder `work`. Needs XServer.sh.
 end_session() {

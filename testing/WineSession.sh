@@ -10,6 +10,8 @@
 # would end and whose registry it would change.
 set -uo pipefail
 . "$(dirname "$0")/XServer.sh"
+. "$(dirname "$0")/OwnHome.sh"
+in_own_session "$0" "$@" # the programs on its display get a home and a session bus of its own
 work=$(mktemp -d)
 fresh=
 WINEPREFIX=${QUORLEX_WINEPREFIX:-}

@@ -5,7 +5,6 @@
 # closes it with its Close button, as a person would.
 set -euo pipefail
 . "$(dirname "$0")/../../testing/XServer.sh"
-. "$(dirname "$0")/../../testing/AccessibilityBus.sh"
 . "$(dirname "$0")/../../testing/OwnHome.sh"
 . "$(dirname "$0")/../../testing/Needs.sh"
 program=$1

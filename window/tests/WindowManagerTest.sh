@@ -5,7 +5,6 @@
 # window frame, title bar included, lies inside the screen, as it does at the usual scale.
 set -euo pipefail
 . "$(dirname "$0")/../../testing/XServer.sh"
-. "$(dirname "$0")/../../testing/AccessibilityBus.sh"
 . "$(dirname "$0")/../../testing/OwnHome.sh"
 . "$(dirname "$0")/../../testing/Needs.sh"
 program=$1
