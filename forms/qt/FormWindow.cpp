@@ -4,6 +4,8 @@
 
 #include "forms/Geometry.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QFont>
 #include <QFontDatabase>
 #include <QPalette>
@@ -44,10 +46,21 @@ TFormWindow::TFormWindow()
                            Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowCloseButtonHint) {
     setFont(DialogFont());
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, colours.color(QPalette::Button));
-    setPalette(colours);
+    FollowScheme();
     setAutoFillBackground(true);
+}
+
+void TFormWindow::FollowScheme() {
+    QPalette face; // the application's colours, none of them set but the one below
+    face.setColor(QPalette::Window, QApplication::palette(this).color(QPalette::Button));
+    setPalette(face);
+}
+
+bool TFormWindow::event(QEvent* event) {
+    if (event->type() == QEvent::ApplicationPaletteChange) {
+        FollowScheme();
+    }
+    return QWidget::event(event);
 }
 
 void TFormWindow::SetOuterWidth(int outerWidth) {

@@ -25,7 +25,15 @@ public:
     // position is the frame's, title bar included.
     void setVisible(bool visible) override;
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
+    // The window's face in the buttons' colour, as a dialog's is, from the desktop's scheme of
+    // now: set once, it would stay light on a dark or high-contrast scheme chosen later, under
+    // text that follows the scheme.
+    void FollowScheme();
+
     bool placed_ = false;
 };
 

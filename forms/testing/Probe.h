@@ -7,6 +7,7 @@
 #include "forms/Geometry.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <iosfwd>
 #include <memory>
@@ -68,7 +69,22 @@ void PrintTo(const THeard& heard, std::ostream* out); // for a failing test's me
 // The control with the keyboard focus, by name; empty if it is none of the form's.
 [[nodiscard]] std::string FocusedName(const TForm& form);
 
-enum class TKey { Tab, Enter, Space, Escape, Backspace, Delete, End, ShiftHome, SelectAll, Undo };
+// Undo, Redo and Cut as the platform's keys give them (Ctrl+Z; Ctrl+Shift+Z on Linux, Ctrl+Y on
+// Windows; Ctrl+X).
+enum class TKey {
+    Tab,
+    Enter,
+    Space,
+    Escape,
+    Backspace,
+    Delete,
+    End,
+    ShiftHome,
+    SelectAll,
+    Undo,
+    Redo,
+    Cut
+};
 
 void Focus(TControl& control);
 // A key pressed and released on the focused control, as the keyboard sends it through the
@@ -85,6 +101,8 @@ void TypeOver(TControl& box, std::u16string_view text);
 // Puts the cursor of an edit box or a text view at `from`, selecting up to `to` (UTF-16 units;
 // npos for the end).
 void Select(TControl& control, std::size_t from, std::size_t to);
+// Puts the text on the clipboard, as another program copies it.
+void PutOnClipboard(std::u16string_view text);
 // Puts the text on the clipboard and pastes it into the focused control with Ctrl+V.
 void Paste(std::u16string_view text);
 // Drags the text from another program onto the control, just inside its top-left corner, and
@@ -108,6 +126,59 @@ struct TSeenErrorBox {
 };
 [[nodiscard]] TSeenErrorBox WatchErrorBoxes(const std::function<void()>& action,
                                             const std::function<void()>& whenShown = {});
+
+// The toolkit's or the system's own control of a kind, made as a bare program makes it (no
+// limit, no rule, nothing of the layer's), put on the form at `where` in its client area: the
+// yardstick that the layer's control of the kind is held to, in the same window. A Button is a
+// TButton whose AddClick hears its clicks. The form owns the control; the handle must go first.
+enum class TStandardKind { Box, View, Button, Label };
+[[nodiscard]] std::unique_ptr<TControl> AddStandard(TForm& form, TStandardKind kind, TRect where);
+// Sets an edit box's or a view's text, or a button's or a label's caption, as a program does.
+void Put(TControl& control, std::u16string_view text);
+[[nodiscard]] bool HasFocus(const TControl& control);
+
+// The focused control's context menu, asked for with Shift+F10: each entry's caption (without
+// the accelerator's mark or the shortcut) and whether it can be chosen. The entry captioned
+// `choose` is then chosen, or with none the menu is closed choosing nothing.
+struct TMenuEntry {
+    std::u16string caption;
+    bool enabled = false;
+    bool operator==(const TMenuEntry&) const = default;
+};
+void PrintTo(const TMenuEntry& entry, std::ostream* out);
+[[nodiscard]] std::vector<TMenuEntry> ContextMenu(std::u16string_view choose = {});
+
+// A scheme of colours for the whole desktop, in use for as long as the object lives: High
+// Contrast Black (white text on black), or a dark scheme (light grey text on dark grey).
+enum class TScheme { HighContrastBlack, Dark };
+class TSchemeInUse {
+public:
+    explicit TSchemeInUse(TScheme scheme);
+    ~TSchemeInUse();
+    TSchemeInUse(const TSchemeInUse&) = delete;
+    TSchemeInUse& operator=(const TSchemeInUse&) = delete;
+
+    struct TNative;
+
+private:
+    std::unique_ptr<TNative> native_;
+};
+// How the control draws itself now, inside its edge: the colour most of it is painted in
+// (0xRRGGBB), and whether any of it is ink, legible on that colour: nearer the scheme's text
+// colour than the ground, and standing out from the ground as text needs to (Contrast 3 up).
+struct TDrawn {
+    std::uint32_t ground = 0;
+    bool inked = false;
+    bool operator==(const TDrawn&) const = default;
+};
+void PrintTo(const TDrawn& drawn, std::ostream* out);
+[[nodiscard]] TDrawn Drawn(TControl& control, TScheme scheme);
+// The scheme's text colour (0xRRGGBB).
+[[nodiscard]] std::uint32_t TextColour(TScheme scheme);
+// How far apart two colours (0xRRGGBB) stand for the eye, from 1 to 21, as WCAG measures it.
+[[nodiscard]] double Contrast(std::uint32_t a, std::uint32_t b);
+// The ground and ink of pixels (0xRRGGBB) that a control drew.
+[[nodiscard]] TDrawn DrawnOf(const std::vector<std::uint32_t>& pixels, TScheme scheme);
 
 // Counts the times a control is painted while it lives.
 class TPaintCount {

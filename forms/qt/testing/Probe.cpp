@@ -15,14 +15,17 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -228,6 +231,9 @@ std::u16string Shown(const TControl& control) {
     if (auto* view = qobject_cast<qt::TRichEditWidget*>(&widget)) {
         return FromQString(view->Text());
     }
+    if (auto* view = qobject_cast<QPlainTextEdit*>(&widget)) {
+        return FromQString(view->toPlainText());
+    }
     throw std::logic_error(control.Name() + " shows no text");
 }
 
@@ -286,6 +292,12 @@ void Press(TKey key) {
     case TKey::Undo:
         QTest::keyClick(&widget, Qt::Key_Z, Qt::ControlModifier);
         break;
+    case TKey::Redo:
+        QTest::keyClick(&widget, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        break;
+    case TKey::Cut:
+        QTest::keyClick(&widget, Qt::Key_X, Qt::ControlModifier);
+        break;
     }
 }
 
@@ -337,8 +349,12 @@ void Select(TControl& control, std::size_t from, std::size_t to) {
     throw std::logic_error(control.Name() + " has no text to select");
 }
 
-void Paste(std::u16string_view text) {
+void PutOnClipboard(std::u16string_view text) {
     QApplication::clipboard()->setText(ToQString(text));
+}
+
+void Paste(std::u16string_view text) {
+    PutOnClipboard(text);
     QTest::keyClick(&Focused(), Qt::Key_V, Qt::ControlModifier);
     QCoreApplication::processEvents(); // a box's rule puts in what fits once the key is handled
 }
@@ -387,6 +403,213 @@ TSeenErrorBox WatchErrorBoxes(const std::function<void()>& action,
     });
     action();
     return seen;
+}
+
+namespace {
+
+// A widget of the toolkit's own, as a test holds it.
+class TStandard final : public TControl, public qt::TWidgetControl {
+public:
+    explicit TStandard(QWidget& widget)
+        : TControl("Standard")
+        , TWidgetControl(widget) {}
+    void SetEnabled(bool enabled) override { Widget().setEnabled(enabled); }
+};
+
+class TStandardButton final : public TButton, public qt::TWidgetControl {
+public:
+    explicit TStandardButton(QPushButton& button)
+        : TButton("Standard")
+        , TWidgetControl(button)
+        , button_(button) {}
+    void SetEnabled(bool enabled) override { button_.setEnabled(enabled); }
+    void SetCaption(std::string_view caption) override { button_.setText(qt::ToUnicode(caption)); }
+    void AddClick(std::function<void()> handler) override {
+        QObject::connect(&button_, &QPushButton::clicked, &button_, std::move(handler));
+    }
+
+private:
+    QPushButton& button_;
+};
+
+} // namespace
+
+namespace {
+
+// What the standard control lies on: a plain widget in the application's colours, as a bare
+// program's window is, whatever the form makes of its own. A test's scheme recolours it.
+class TStandardHost final : public QWidget {
+public:
+    explicit TStandardHost(QWidget& form)
+        : QWidget(&form) {
+        FollowScheme();
+        setAutoFillBackground(true);
+    }
+    void FollowScheme() { setPalette(QApplication::palette()); }
+};
+
+// Every standard control's host in the application's colours of now.
+void RecolourHosts() {
+    for (QWidget* widget : QApplication::allWidgets()) {
+        if (auto* host = dynamic_cast<TStandardHost*>(widget)) {
+            host->FollowScheme();
+        }
+    }
+}
+
+} // namespace
+
+std::unique_ptr<TControl> AddStandard(TForm& form, TStandardKind kind, TRect where) {
+    auto* parent = new TStandardHost(*qt::WidgetOf(*form.Controls().front()).parentWidget());
+    parent->setGeometry(where.x, where.y, where.width, where.height);
+    parent->show();
+    QWidget* widget = nullptr;
+    std::unique_ptr<TControl> control;
+    switch (kind) {
+    case TStandardKind::Box:
+        widget = new QLineEdit(parent);
+        break;
+    case TStandardKind::View:
+        widget = new QPlainTextEdit(parent);
+        break;
+    case TStandardKind::Label:
+        widget = new QLabel(parent);
+        break;
+    case TStandardKind::Button: {
+        auto* button = new QPushButton(parent);
+        control = std::make_unique<TStandardButton>(*button);
+        widget = button;
+        break;
+    }
+    }
+    if (!control) {
+        control = std::make_unique<TStandard>(*widget);
+    }
+    widget->setGeometry(0, 0, where.width, where.height);
+    widget->show();
+    ProcessEvents();
+    return control;
+}
+
+void Put(TControl& control, std::u16string_view text) {
+    QWidget& widget = qt::WidgetOf(control);
+    const QString put = ToQString(text);
+    if (auto* edit = qobject_cast<QLineEdit*>(&widget)) {
+        edit->setText(put);
+    } else if (auto* view = qobject_cast<QPlainTextEdit*>(&widget)) {
+        view->setPlainText(put);
+    } else if (auto* label = qobject_cast<QLabel*>(&widget)) {
+        label->setText(put);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(&widget)) {
+        button->setText(put);
+    } else {
+        throw std::logic_error(control.Name() + " holds no text");
+    }
+    ProcessEvents();
+}
+
+bool HasFocus(const TControl& control) {
+    return QApplication::focusWidget() == &qt::WidgetOf(control);
+}
+
+namespace {
+
+// An entry's caption as a person reads it: no accelerator's mark, no shortcut.
+std::u16string MenuCaption(QString text) {
+    text = text.section(QLatin1Char('\t'), 0, 0);
+    QString read;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&') && i + 1 < text.size()) {
+            ++i;
+        }
+        read += text[i];
+    }
+    return FromQString(read);
+}
+
+} // namespace
+
+// The keyboard's request for a menu (the Menu key; Shift+F10 where the desktop maps it), as the
+// toolkit passes it on: a context menu event for the focused widget.
+std::vector<TMenuEntry> ContextMenu(std::u16string_view choose) {
+    QWidget& widget = Focused();
+    auto seen = std::make_shared<std::vector<TMenuEntry>>();
+    auto read = std::make_shared<bool>(false);
+    const std::u16string chosen(choose);
+    // In the menu's own loop where the widget runs one, else once the widget has shown it.
+    const auto readTheMenu = [seen, read, chosen] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (*read || menu == nullptr) {
+            return;
+        }
+        *read = true;
+        QAction* choice = nullptr;
+        for (QAction* action : menu->actions()) {
+            if (action->isSeparator()) {
+                continue;
+            }
+            seen->push_back({MenuCaption(action->text()), action->isEnabled()});
+            if (!chosen.empty() && seen->back().caption == chosen) {
+                choice = action;
+            }
+        }
+        if (choice != nullptr && choice->isEnabled()) {
+            menu->setActiveAction(choice);
+            QTest::keyClick(menu, Qt::Key_Return);
+        } else {
+            menu->close();
+        }
+    };
+    Later(readTheMenu);
+    const QPoint centre = widget.rect().center();
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, centre, widget.mapToGlobal(centre));
+    QCoreApplication::sendEvent(&widget, &request);
+    readTheMenu();
+    *read = true;
+    ProcessEvents();
+    return *seen;
+}
+
+struct TSchemeInUse::TNative {
+    QPalette before = QApplication::palette();
+};
+
+TSchemeInUse::TSchemeInUse(TScheme scheme)
+    : native_(std::make_unique<TNative>()) {
+    const QColor text = QColor::fromRgb(TextColour(scheme));
+    const bool black = scheme == TScheme::HighContrastBlack;
+    const QColor ground = black ? QColor(Qt::black) : QColor(0x20, 0x20, 0x20);
+    const QColor base = black ? QColor(Qt::black) : QColor(0x2B, 0x2B, 0x2B);
+    QPalette palette(text, ground, ground.lighter(150), ground.darker(150), ground.lighter(120),
+                     text, text, base, ground);
+    palette.setColor(QPalette::Highlight,
+                     black ? QColor(0x00, 0xFF, 0xFF) : QColor(0x3D, 0x6F, 0xA5));
+    palette.setColor(QPalette::HighlightedText, black ? QColor(Qt::black) : text);
+    palette.setColor(QPalette::ButtonText, text);
+    QApplication::setPalette(palette);
+    RecolourHosts();
+    ProcessEvents();
+}
+
+TSchemeInUse::~TSchemeInUse() {
+    QApplication::setPalette(native_->before);
+    RecolourHosts();
+    ProcessEvents();
+}
+
+TDrawn Drawn(TControl& control, TScheme scheme) {
+    ProcessEvents();
+    const QImage image =
+        qt::WidgetOf(control).grab().toImage().convertToFormat(QImage::Format_RGB32);
+    // Inside the control's edge, where frames and focus marks are drawn.
+    const int inset = std::min(4, std::min(image.width(), image.height()) / 4);
+    std::vector<std::uint32_t> pixels;
+    for (int y = inset; y < image.height() - inset; ++y) {
+        for (int x = inset; x < image.width() - inset; ++x) {
+            pixels.push_back(image.pixel(x, y) & 0xFFFFFF);
+        }
+    }
+    return DrawnOf(pixels, scheme);
 }
 
 struct TPaintCount::TNative : QObject {

@@ -17,7 +17,10 @@
 #include <richedit.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdlib>
 #include <deque>
+#include <map>
 #include <stdexcept>
 
 namespace forms::probe {
@@ -325,7 +328,13 @@ std::u16string Shown(const TControl& control) {
         std::replace(text.begin(), text.end(), view->LineBreak(), u'\n');
         return text;
     }
-    return win32::WindowText(HandleOf(control));
+    std::u16string text = win32::WindowText(HandleOf(control));
+    // A multi-line edit control keeps "\r\n" between its lines.
+    for (std::size_t at = text.find(u"\r\n"); at != std::u16string::npos;
+         at = text.find(u"\r\n", at)) {
+        text.erase(at, 1);
+    }
+    return text;
 }
 
 std::string FocusedName(const TForm& form) {
@@ -349,43 +358,30 @@ void Focus(TControl& control) {
 }
 
 void Press(TKey key) {
-    switch (key) {
-    case TKey::Tab:
-        KeyStroke(VK_TAB);
-        break;
-    case TKey::Enter:
-        KeyStroke(VK_RETURN);
-        break;
-    case TKey::Space:
-        KeyStroke(VK_SPACE);
-        break;
-    case TKey::Escape:
-        KeyStroke(VK_ESCAPE);
-        break;
-    case TKey::Backspace:
-        KeyStroke(VK_BACK);
-        break;
-    case TKey::Delete:
-        KeyStroke(VK_DELETE);
-        break;
-    case TKey::End:
-        KeyStroke(VK_END);
-        break;
-    case TKey::ShiftHome: {
-        const THeldKeys shift{VK_SHIFT};
-        KeyStroke(VK_HOME);
-        break;
-    }
-    case TKey::SelectAll: {
-        const THeldKeys control{VK_CONTROL};
-        KeyStroke('A');
-        break;
-    }
-    case TKey::Undo: {
-        const THeldKeys control{VK_CONTROL};
-        KeyStroke('Z');
-        break;
-    }
+    struct TStroke {
+        int held; // a modifier held down through the key, or 0
+        int key;
+    };
+    static const std::map<TKey, TStroke> strokes{
+        {TKey::Tab, {0, VK_TAB}},
+        {TKey::Enter, {0, VK_RETURN}},
+        {TKey::Space, {0, VK_SPACE}},
+        {TKey::Escape, {0, VK_ESCAPE}},
+        {TKey::Backspace, {0, VK_BACK}},
+        {TKey::Delete, {0, VK_DELETE}},
+        {TKey::End, {0, VK_END}},
+        {TKey::ShiftHome, {VK_SHIFT, VK_HOME}},
+        {TKey::SelectAll, {VK_CONTROL, 'A'}},
+        {TKey::Undo, {VK_CONTROL, 'Z'}},
+        {TKey::Redo, {VK_CONTROL, 'Y'}},
+        {TKey::Cut, {VK_CONTROL, 'X'}},
+    };
+    const TStroke stroke = strokes.at(key);
+    if (stroke.held == 0) {
+        KeyStroke(stroke.key);
+    } else {
+        const THeldKeys held{stroke.held};
+        KeyStroke(stroke.key);
     }
 }
 
@@ -426,8 +422,12 @@ void Select(TControl& control, std::size_t from, std::size_t to) {
         CHARRANGE range{position(from), position(to)};
         SendMessageW(handle, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&range));
     } else {
-        SendMessageW(handle, EM_SETSEL, static_cast<WPARAM>(position(from)),
-                     static_cast<LPARAM>(position(to)));
+        // An edit box reads a start of -1 as "select nothing", not as its end.
+        const auto at = [handle](std::size_t position) {
+            const auto length = static_cast<std::size_t>(GetWindowTextLengthW(handle));
+            return static_cast<WPARAM>(std::min(position, length));
+        };
+        SendMessageW(handle, EM_SETSEL, at(from), static_cast<LPARAM>(at(to)));
     }
 }
 
@@ -449,6 +449,10 @@ void PutOnTheClipboard(std::u16string_view text) {
 }
 
 } // namespace
+
+void PutOnClipboard(std::u16string_view text) {
+    PutOnTheClipboard(text);
+}
 
 void Paste(std::u16string_view text) {
     PutOnTheClipboard(text);
@@ -511,6 +515,321 @@ TSeenErrorBox WatchErrorBoxes(const std::function<void()>& action,
     });
     action();
     return seen;
+}
+
+namespace {
+
+// A window of the system's own class, as a test holds it: a control of the layer's kind
+// (TControl, or TButton). Bound as the layer's controls are, so that the probe finds it and
+// its notifications reach it; bound, it still answers every message as its class does.
+template <typename Kind> class TStandardOf : public Kind, public win32::TWindowed {
+public:
+    TStandardOf(HWND handle, LONG role)
+        : Kind("Standard")
+        , TWindowed(handle, {u"", role, u""}) {}
+    ~TStandardOf() override {
+        if (IsWindow(Handle())) {
+            DestroyWindow(GetParent(Handle())); // its host, and it with it
+        }
+    }
+    void SetEnabled(bool enabled) override { EnableWindow(Handle(), enabled ? TRUE : FALSE); }
+};
+
+class TStandard final : public TStandardOf<TControl> {
+public:
+    explicit TStandard(HWND handle)
+        : TStandardOf(handle, ROLE_SYSTEM_CLIENT) {}
+};
+
+class TStandardButton final : public TStandardOf<TButton> {
+public:
+    explicit TStandardButton(HWND handle)
+        : TStandardOf(handle, ROLE_SYSTEM_PUSHBUTTON) {}
+    void SetCaption(std::string_view caption) override {
+        SetWindowTextW(Handle(), win32::Wide(caption).c_str());
+    }
+    void AddClick(std::function<void()> handler) override { clicks_.push_back(std::move(handler)); }
+    void Command(WORD code) override {
+        if (code == BN_CLICKED) {
+            for (const auto& click : clicks_) {
+                click();
+            }
+        }
+    }
+
+private:
+    std::vector<std::function<void()>> clicks_;
+};
+
+} // namespace
+
+namespace {
+
+// What the standard control lies on: a window that answers as the system does (colours,
+// Esc's close), in the face colour of a dialog, which passes its controls' notifications on as
+// the form does, so that a standard button is heard.
+LRESULT CALLBACK HostProcedure(HWND host, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_COMMAND && lParam != 0) {
+        if (win32::TWindowed* control = win32::TWindowed::Of(reinterpret_cast<HWND>(lParam))) {
+            control->Command(HIWORD(wParam));
+        }
+        return 0;
+    }
+    return DefWindowProcW(host, message, wParam, lParam);
+}
+
+HWND MakeHost(HWND form, TRect where) {
+    static const ATOM host = [] {
+        WNDCLASSEXW kind{};
+        kind.cbSize = sizeof kind;
+        kind.lpfnWndProc = HostProcedure;
+        kind.hInstance = GetModuleHandleW(nullptr);
+        kind.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+        kind.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+        kind.lpszClassName = L"QuorlexStandardHost";
+        return RegisterClassExW(&kind);
+    }();
+    return CreateWindowExW(WS_EX_CONTROLPARENT, MAKEINTATOM(host), L"",
+                           WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, where.x, where.y, where.width,
+                           where.height, form, nullptr, GetModuleHandleW(nullptr), nullptr);
+}
+
+} // namespace
+
+std::unique_ptr<TControl> AddStandard(TForm& form, TStandardKind kind, TRect where) {
+    HWND beside = HandleOf(*form.Controls().front());
+    HWND parent = MakeHost(GetParent(beside), where);
+    const auto make = [&](DWORD extended, const wchar_t* windowClass, DWORD style) {
+        HWND handle = CreateWindowExW(extended, windowClass, L"", WS_CHILD | WS_VISIBLE | style, 0,
+                                      0, where.width, where.height, parent,
+                                      reinterpret_cast<HMENU>(static_cast<INT_PTR>(0x7F00)),
+                                      GetModuleHandleW(nullptr), nullptr);
+        if (handle == nullptr) {
+            throw std::runtime_error("the standard control could not be made");
+        }
+        SendMessageW(handle, WM_SETFONT, SendMessageW(beside, WM_GETFONT, 0, 0), FALSE);
+        return handle;
+    };
+    std::unique_ptr<TControl> control;
+    switch (kind) {
+    case TStandardKind::Box:
+        control = std::make_unique<TStandard>(
+            make(WS_EX_CLIENTEDGE, L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL));
+        break;
+    case TStandardKind::View:
+        control = std::make_unique<TStandard>(
+            make(WS_EX_CLIENTEDGE, L"EDIT",
+                 WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN));
+        break;
+    case TStandardKind::Label:
+        control = std::make_unique<TStandard>(make(0, L"STATIC", SS_LEFT));
+        break;
+    case TStandardKind::Button:
+        control = std::make_unique<TStandardButton>(make(0, L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON));
+        break;
+    }
+    ProcessEvents();
+    return control;
+}
+
+void Put(TControl& control, std::u16string_view text) {
+    if (auto* view = dynamic_cast<TRichEdit*>(&control)) {
+        view->ReplaceText(std::u16string(text));
+    } else {
+        win32::SetWindowText(HandleOf(control), std::u16string(text));
+    }
+    ProcessEvents();
+}
+
+bool HasFocus(const TControl& control) {
+    return GetFocus() == HandleOf(control);
+}
+
+namespace {
+
+// What the context menu showed, read in the menu's own loop; then the entry of that
+// accelerator is chosen, or the menu is closed.
+std::vector<TMenuEntry>* menuSeen = nullptr;
+std::u16string menuChoice;
+
+std::u16string MenuCaption(const wchar_t* text, wchar_t* accelerator) {
+    std::u16string read;
+    for (const wchar_t* at = text; *at != L'\0' && *at != L'\t'; ++at) {
+        if (*at == L'&' && at[1] != L'\0') {
+            ++at;
+            if (*at != L'&') {
+                *accelerator = *at;
+            }
+        }
+        read += static_cast<char16_t>(*at);
+    }
+    return read;
+}
+
+void CALLBACK ReadTheMenu(HWND, UINT, UINT_PTR timer, DWORD) {
+    HWND popup = FindWindowW(L"#32768", nullptr);
+    if (popup == nullptr || !IsWindowVisible(popup) || menuSeen == nullptr) {
+        return;
+    }
+    KillTimer(nullptr, timer);
+    auto* menu = reinterpret_cast<HMENU>(SendMessageW(popup, MN_GETHMENU, 0, 0));
+    wchar_t choice = 0;
+    for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+        wchar_t caption[64]{};
+        if (GetMenuStringW(menu, static_cast<UINT>(i), caption, 64, MF_BYPOSITION) > 0) {
+            const UINT state = GetMenuState(menu, static_cast<UINT>(i), MF_BYPOSITION);
+            wchar_t accelerator = 0;
+            menuSeen->push_back(
+                {MenuCaption(caption, &accelerator), (state & (MF_GRAYED | MF_DISABLED)) == 0});
+            if (!menuChoice.empty() && menuSeen->back().caption == menuChoice &&
+                menuSeen->back().enabled) {
+                choice = accelerator;
+            }
+        }
+    }
+    if (choice != 0) {
+        PostMessageW(popup, WM_CHAR, choice, 0);
+    } else {
+        EndMenu();
+    }
+}
+
+} // namespace
+
+// Shift+F10 as the keyboard sends it: F10 is a system key. The menu shows in a loop of its own,
+// inside the key's handling, where a timer reads it.
+std::vector<TMenuEntry> ContextMenu(std::u16string_view choose) {
+    HWND target = Focused();
+    std::vector<TMenuEntry> seen;
+    menuSeen = &seen;
+    menuChoice = choose;
+    const UINT_PTR timer = SetTimer(nullptr, 0, 10, ReadTheMenu);
+    {
+        const THeldKeys shift{VK_SHIFT};
+        const UINT scan = MapVirtualKeyW(VK_F10, 0 /* MAPVK_VK_TO_VSC */);
+        MSG down{target,
+                 WM_SYSKEYDOWN,
+                 VK_F10,
+                 static_cast<LPARAM>(1 | scan << 16),
+                 static_cast<DWORD>(GetMessageTime()),
+                 {}};
+        Deliver(down);
+        ProcessEvents();
+        // No release: Wine takes F10's release after Shift+F10 for F10 pressed alone, and opens
+        // the menu bar's keyboard mode, which Windows does not.
+    }
+    KillTimer(nullptr, timer);
+    menuSeen = nullptr;
+    ProcessEvents();
+    return seen;
+}
+
+struct TSchemeInUse::TNative {
+    static constexpr std::array<int, 6> Elements{COLOR_WINDOW,    COLOR_WINDOWTEXT,
+                                                 COLOR_BTNFACE,   COLOR_BTNTEXT,
+                                                 COLOR_HIGHLIGHT, COLOR_HIGHLIGHTTEXT};
+    std::array<COLORREF, 6> before{};
+};
+
+namespace {
+
+// Windows draws with the system's colours, its visual styles off, on a high-contrast or custom
+// scheme; a test's scheme turns them off for this program's windows alone, and on again where
+// it ends. Through the system's DLL as it is found, not imported, so that the tests need no more
+// DLLs than the program.
+using TSetWindowTheme = HRESULT(WINAPI*)(HWND, LPCWSTR, LPCWSTR);
+
+// Each window's visual style: none (lParam true), or the system's again.
+BOOL CALLBACK ThemeChild(HWND child, LPARAM off) {
+    static const auto set = reinterpret_cast<TSetWindowTheme>(
+        reinterpret_cast<void*>(GetProcAddress(LoadLibraryW(L"uxtheme.dll"), "SetWindowTheme")));
+    if (set != nullptr) {
+        set(child, off ? L"" : nullptr, off ? L"" : nullptr);
+    }
+    return TRUE;
+}
+
+BOOL CALLBACK ThemeWindow(HWND window, LPARAM off) {
+    ThemeChild(window, off);
+    EnumChildWindows(window, ThemeChild, off);
+    return TRUE;
+}
+
+void SetThemed(bool themed) {
+    EnumThreadWindows(GetCurrentThreadId(), ThemeWindow, themed ? FALSE : TRUE);
+}
+
+} // namespace
+
+namespace {
+
+COLORREF Colour(std::uint32_t rgb) {
+    return RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+}
+
+} // namespace
+
+TSchemeInUse::TSchemeInUse(TScheme scheme)
+    : native_(std::make_unique<TNative>()) {
+    for (std::size_t i = 0; i < TNative::Elements.size(); ++i) {
+        native_->before[i] = GetSysColor(TNative::Elements[i]);
+    }
+    const COLORREF text = Colour(TextColour(scheme));
+    const bool black = scheme == TScheme::HighContrastBlack;
+    const COLORREF ground = black ? RGB(0, 0, 0) : RGB(0x20, 0x20, 0x20);
+    const COLORREF base = black ? RGB(0, 0, 0) : RGB(0x2B, 0x2B, 0x2B);
+    const std::array<COLORREF, 6> colours{base,
+                                          text,
+                                          ground,
+                                          text,
+                                          black ? RGB(0, 0xFF, 0xFF) : RGB(0x3D, 0x6F, 0xA5),
+                                          black ? RGB(0, 0, 0) : text};
+    SetSysColors(static_cast<int>(colours.size()), TNative::Elements.data(), colours.data());
+    SetThemed(false);
+    ProcessEvents();
+}
+
+TSchemeInUse::~TSchemeInUse() {
+    SetSysColors(static_cast<int>(TNative::Elements.size()), TNative::Elements.data(),
+                 native_->before.data());
+    SetThemed(true);
+    ProcessEvents();
+}
+
+TDrawn Drawn(TControl& control, TScheme scheme) {
+    HWND handle = HandleOf(control);
+    RedrawWindow(handle, nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    ProcessEvents();
+    RECT area;
+    GetClientRect(handle, &area);
+    const int width = area.right;
+    const int height = area.bottom;
+    HDC dc = GetDC(handle);
+    HDC memory = CreateCompatibleDC(dc);
+    BITMAPINFO format{};
+    format.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(memory, &format, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ previous = SelectObject(memory, bitmap);
+    // As the control paints itself, whatever covers it on screen; a button paints in its
+    // parent's device context, whose origin is the parent's.
+    PrintWindow(handle, memory, PW_CLIENTONLY);
+    GdiFlush();
+    // Inside the control's edge, where frames and focus marks are drawn.
+    const int inset = std::min(4, std::min(width, height) / 4);
+    std::vector<std::uint32_t> drawn;
+    const auto* pixels = static_cast<const std::uint32_t*>(bits);
+    for (int y = inset; y < height - inset; ++y) {
+        for (int x = inset; x < width - inset; ++x) {
+            drawn.push_back(pixels[y * width + x] & 0xFFFFFF); // 0xRRGGBB, as a DIB holds it
+        }
+    }
+    SelectObject(memory, previous);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(handle, dc);
+    return DrawnOf(drawn, scheme);
 }
 
 struct TPaintCount::TNative {
