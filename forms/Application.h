@@ -26,7 +26,6 @@ public:
 
     [[nodiscard]] static TApplication* Instance() noexcept { return instance_; }
 
-    [[nodiscard]] const std::string& Title() const noexcept { return title_; }
     void SetTitle(std::string_view title);
     // The desktop entry that describes the program (com.example.quorlex.desktop), by its name
     // less ".desktop"; desktops match the window with it. Windows goes by the executable instead.

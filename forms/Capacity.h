@@ -7,7 +7,7 @@
 
 namespace forms {
 
-// A rich-text view's text capacity, the rich-text control's own default: every line counts its
+// A text view's capacity, the Windows rich edit control's own default: every line counts its
 // characters plus one for its break.
 inline constexpr std::size_t DefaultCapacity = 65'536;
 

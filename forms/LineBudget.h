@@ -9,7 +9,7 @@
 
 namespace forms {
 
-// How much of a rich-text view's capacity its lines take: every line its characters plus one for
+// How much of a text view's capacity its lines take: every line its characters plus one for
 // its break. A view cannot tell one empty line from no line at all, so the count is kept here,
 // and read from the view again only after someone else has edited it.
 class TLineBudget {

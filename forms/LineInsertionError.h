@@ -6,7 +6,7 @@
 
 namespace forms {
 
-// What appending a line to a full rich-text view throws, in every back end.
+// What appending a line to a full text view throws, in every back end.
 class LineInsertionError : public std::runtime_error {
 public:
     LineInsertionError()

@@ -10,7 +10,7 @@
 
 namespace forms {
 
-// The lines of a rich-text view, held to the view's capacity.
+// The lines of a text view, held to the view's capacity.
 //
 // Lines arrive one at a time, but laying the view out once per line would cost far more than
 // producing them, so appended lines collect here and reach the view in one edit when the event

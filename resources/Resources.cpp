@@ -20,10 +20,6 @@ QByteArray Banner() {
     return Read(QStringLiteral(":/forms/Image1.bmp"));
 }
 
-QByteArray StretchedBanner() {
-    return Read(QStringLiteral(":/forms/Image1-stretched.bmp"));
-}
-
 QByteArray Icon() {
     return Read(QStringLiteral(":/forms/icon.ico"));
 }

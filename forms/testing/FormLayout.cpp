@@ -2,35 +2,79 @@
 // SPDX-License-Identifier: MIT
 #include "forms/testing/FormLayout.h"
 
+#include <cctype>
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace forms::probe {
 
 namespace {
 
+void AppendUtf8(std::string& out, unsigned long code) {
+    if (code < 0x80) {
+        out.push_back(static_cast<char>(code));
+    } else if (code < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | (code >> 6)));
+        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+    } else if (code < 0x10000) {
+        out.push_back(static_cast<char>(0xE0 | (code >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xF0 | (code >> 18)));
+        out.push_back(static_cast<char>(0x80 | ((code >> 12) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+    }
+}
+
+} // namespace
+
+// XML's character references (decimal and hexadecimal, as UTF-8, the file's own encoding) and
+// its five named entities; anything else that starts with '&' stays as it stands.
 std::string Unescaped(std::string_view text) {
     std::string out;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        const std::size_t end = text[i] == '&' ? text.find(';', i) : std::string_view::npos;
-        if (end == std::string_view::npos) {
+        std::size_t end = i + 1;
+        while (end < text.size() && end - i <= 10 &&
+               (std::isalnum(static_cast<unsigned char>(text[end])) || text[end] == '#')) {
+            ++end;
+        }
+        if (text[i] != '&' || end >= text.size() || text[end] != ';') {
             out.push_back(text[i]);
             continue;
         }
-        const std::string_view name = text.substr(i + 1, end - i - 1);
-        if (!name.empty() && name[0] == '#') {
-            out.push_back(static_cast<char>(std::stoi(std::string(name.substr(1)))));
-        } else {
-            out.push_back(name == "amp"    ? '&'
-                          : name == "lt"   ? '<'
-                          : name == "gt"   ? '>'
-                          : name == "quot" ? '"'
-                                           : '\'');
+        const std::string name(text.substr(i + 1, end - i - 1));
+        static const std::pair<const char*, char> named[] = {
+            {"amp", '&'}, {"lt", '<'}, {"gt", '>'}, {"quot", '"'}, {"apos", '\''}};
+        bool known = false;
+        for (const auto& [entity, character] : named) {
+            if (name == entity) {
+                out.push_back(character);
+                known = true;
+            }
+        }
+        if (!known && name.size() > 1 && name[0] == '#') {
+            const bool hex = name[1] == 'x' || name[1] == 'X';
+            const std::string digits = name.substr(hex ? 2 : 1);
+            char* rest = nullptr;
+            const unsigned long code = std::strtoul(digits.c_str(), &rest, hex ? 16 : 10);
+            known = !digits.empty() && *rest == '\0' && code > 0 && code <= 0x10FFFF;
+            if (known) {
+                AppendUtf8(out, code);
+            }
+        }
+        if (!known) {
+            out.append(text.substr(i, end - i + 1));
         }
         i = end;
     }
     return out;
 }
+
+namespace {
 
 // The value of an attribute of a tag's text, or empty.
 std::string Attribute(std::string_view tag, std::string_view name) {
@@ -110,8 +154,6 @@ TFormLayout ReadFormLayout(std::string_view ui) {
         } else if (name == "string" && (property == "text" || property == "plainText") &&
                    top >= 0) {
             layout.controls[top].text = Unescaped(value);
-        } else if (name == "tabstop") {
-            layout.tabOrder.emplace_back(value);
         }
     }
     return layout;

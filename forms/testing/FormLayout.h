@@ -24,12 +24,13 @@ struct TLaidOutControl {
 struct TFormLayout {
     TSize client; // the form's own size in the description
     std::vector<TLaidOutControl> controls;
-    std::vector<std::string> tabOrder;
 
     // Throws std::out_of_range for a name the description lacks.
     [[nodiscard]] const TLaidOutControl& Of(std::string_view name) const;
 };
 
 [[nodiscard]] TFormLayout ReadFormLayout(std::string_view ui);
+// A description's text as it means it: its character references and named entities replaced.
+[[nodiscard]] std::string Unescaped(std::string_view text);
 
 } // namespace forms::probe

@@ -25,7 +25,6 @@ inline constexpr int LayoutDpi = 96;
 [[nodiscard]] TRect WorkArea(HWND handle);
 
 // The form's font, selected into a context of the form's window for measuring captions.
-// The form's font, selected into a context of the form's window for measuring captions.
 class TMeasuring {
 public:
     TMeasuring(HWND window, HFONT font)

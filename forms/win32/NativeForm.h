@@ -46,7 +46,8 @@ struct TForm::TNative {
     LRESULT Message(UINT message, WPARAM wParam, LPARAM lParam);
     // The window's frame around a client area of that width in the layout's pixels.
     [[nodiscard]] RECT OuterFrame(int clientWidth) const;
-    // Hides each control that lies beyond the window's right edge, and shows the others.
+    // Hides each control that lies beyond the window's right edge, and shows again those it hid
+    // that fit now; a control the program hid itself stays hidden.
     void ShowWhatFits() const;
     void ShowWhatFits(int clientWidth) const; // as if the client area were that wide
     // Lays the form out again for a screen of another density, in the frame Windows suggests.

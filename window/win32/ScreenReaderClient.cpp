@@ -11,6 +11,8 @@
 //                                         when the event arrives, one line each, for that long
 //
 // A focus inside a message box also gives the box's caption and text, as readers read them.
+#include "testing/windows/AccessibleSelf.h"
+
 #include <oleacc.h>
 #include <windows.h>
 
@@ -63,14 +65,6 @@ TObject Read(IAccessible& accessible, const VARIANT& child) {
     return read;
 }
 
-VARIANT Self() {
-    VARIANT self;
-    VariantInit(&self);
-    self.vt = VT_I4;
-    self.lVal = CHILDID_SELF;
-    return self;
-}
-
 // "role: name", or nothing where no object answers.
 std::string Heard(HWND window) {
     IAccessible* accessible = nullptr;
@@ -80,7 +74,7 @@ std::string Heard(HWND window) {
         accessible == nullptr) {
         return {};
     }
-    const TObject read = Read(*accessible, Self());
+    const TObject read = Read(*accessible, AccessibleSelf());
     accessible->Release();
     std::string heard = read.role;
     heard.append(": ").append(read.name);

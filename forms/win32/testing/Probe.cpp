@@ -9,6 +9,7 @@
 #include "forms/win32/RichEditControl.h"
 #include "forms/win32/Window.h"
 #include "forms/win32/testing/ErrorBoxListener.h"
+#include "testing/windows/AccessibleSelf.h"
 
 #include <gtest/gtest.h>
 
@@ -216,19 +217,11 @@ IAccessible* AccessibleOf(HWND handle) {
     return accessible;
 }
 
-VARIANT Self() {
-    VARIANT self;
-    VariantInit(&self);
-    self.vt = VT_I4;
-    self.lVal = CHILDID_SELF;
-    return self;
-}
-
 // A text the object gives of itself, by one of its getters.
 template <typename Getter> std::u16string TextOf(IAccessible& accessible, Getter getter) {
     std::u16string text;
     BSTR got = nullptr;
-    if (SUCCEEDED((accessible.*getter)(Self(), &got)) && got != nullptr) {
+    if (SUCCEEDED((accessible.*getter)(AccessibleSelf(), &got)) && got != nullptr) {
         text.assign(reinterpret_cast<const char16_t*>(got), SysStringLen(got));
         SysFreeString(got);
     }
@@ -241,7 +234,7 @@ THeard HeardThrough(HWND handle) {
         return {};
     }
     THeard heard;
-    const VARIANT self = Self();
+    const VARIANT self = AccessibleSelf();
     heard.name = TextOf(*accessible, &IAccessible::get_accName);
     VARIANT role;
     VariantInit(&role);

@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: MIT
 # The Windows installer as a user meets it, in a Wine session of its own
 # (testing/WineSession.sh, a fresh prefix):
-#   WineInstallerTest.sh INSTALLER i686|x86_64 Unit1.ui VERSION RunListedUninstall.exe \
+#   InstallerTest.sh INSTALLER i686|x86_64 Unit1.ui VERSION RunListedUninstall.exe \
 #       [OTHER-ARCHITECTURE'S-INSTALLER]
 # Installs silently into a folder of the user's choice, finds the program, its one Start menu
 # shortcut and its entry in the list of installed programs, upgrades without /D into the same
@@ -168,7 +168,7 @@ if [ -n "$other" ]; then
     echo "side by side with $theirs, each with its own entry; removing it left $name whole"
 fi
 
-"$here/../window/tests/WineSmokeTest.sh" "$installed/Quorlex.exe" "$form"
+"$here/../../../window/tests/WineSmokeTest.sh" "$installed/Quorlex.exe" "$form"
 
 # Removed as a deployment tool removes it, the moment the command returns 0 nothing is left but
 # the uninstaller's own running file, moved to the temp folder and queued for Windows to delete

@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: MIT
 # The 64-bit installer on 32-bit Windows (a 32-bit Wine prefix of the test's own, with the
 # display of testing/WineSession.sh): it refuses, says why, and installs nothing.
-#   WineInstallerOn32BitTest.sh INSTALLER
+#   InstallerOn32BitTest.sh INSTALLER
 set -uo pipefail
 installer=$1
 [ -n "${DISPLAY:-}" ] || { echo "run it inside testing/WineSession.sh" >&2; exit 1; }
