@@ -79,8 +79,10 @@ else()
     # Compressing them, or putting the licence where a distribution keeps its own, is the
     # packaging's (Debian's: packaging/debian/).
     install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/quorlex)
+    # Its version is project()'s; its date the source's (SOURCE_DATE_EPOCH, cmake/SourceDate.cmake).
+    string(TIMESTAMP QUORLEX_MANUAL_DATE "%B %Y" UTC)
     configure_file(${PROJECT_SOURCE_DIR}/resources/Quorlex.1.in
-                   ${PROJECT_BINARY_DIR}/documents/Quorlex.1 @ONLY) # its version is project()'s
+                   ${PROJECT_BINARY_DIR}/documents/Quorlex.1 @ONLY)
     install(FILES ${PROJECT_BINARY_DIR}/documents/Quorlex.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endif()
 

@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: MIT
 # The version is written once, in project(): bumped there in a scratch copy of the sources, it is
 # what every record configured from them carries, and no other file of the sources names the
-# version it had.
+# version it had. The manual's date is its source's.
 #   OneVersion.sh SOURCE RECORD... -- CMAKE-ARGUMENT...
 # RECORD: a file of the scratch build, such as documents/changelog.
 set -euo pipefail
@@ -39,8 +39,15 @@ if (cd "$work/source" && grep -rlF -- "$current" . |
 fi
 sed -i "s/^project(Quorlex VERSION $current/project(Quorlex VERSION $bumped/" \
     "$work/source/CMakeLists.txt"
-cmake -S "$work/source" -B "$work/build" -DBUILD_TESTING=OFF -DQUORLEX_BUILD_BENCHMARKS=OFF \
-    "$@" >"$work/configure.log" 2>&1 || { cat "$work/configure.log" >&2; exit 1; }
+# Dated from a source of February 2009, whatever today is.
+SOURCE_DATE_EPOCH=1234567890 cmake -S "$work/source" -B "$work/build" -DBUILD_TESTING=OFF \
+    -DQUORLEX_BUILD_BENCHMARKS=OFF "$@" >"$work/configure.log" 2>&1 ||
+    { cat "$work/configure.log" >&2; exit 1; }
+if [ -f "$work/build/documents/Quorlex.1" ] &&
+    ! grep -q '^\.TH QUORLEX 1 "February 2009" ' "$work/build/documents/Quorlex.1"; then
+    echo "the manual is not dated from its source: $(grep '^\.TH' "$work/build/documents/Quorlex.1")" >&2
+    status=1
+fi
 for record in "${records[@]}"; do
     if [ ! -f "$work/build/$record" ]; then
         echo "$record: not made" >&2
