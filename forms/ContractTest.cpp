@@ -228,11 +228,11 @@ TEST_F(ContractTest, DroppedTextGoesInAsAPasteDoes) {
     EXPECT_TRUE(probe::Drop(view, std::u16string(1'048'576, u'x')));
     EXPECT_EQ(Shown(view), u"xxxxxxxab");
     letters.SetText("");
-    if (probe::Drop(letters, u"uvwxyz\r\nab")) {
-        EXPECT_EQ(letters.Text(), "uvwxy");
-    } else {
-        EXPECT_EQ(letters.Text(), "");
-    }
+    EXPECT_TRUE(probe::Drop(letters, u"uvwxyz\r\nab"));
+    EXPECT_EQ(letters.Text(), "uvwxy");
+    number.SetText("12");
+    EXPECT_TRUE(probe::Drop(number, u"34\r\n56"));
+    EXPECT_EQ(number.Text(), "3412") << "dropped at the point of the drop, its first line alone";
 }
 
 TEST_F(ContractTest, AShownFormStartsWithTheFocusInItsFirstControlInTabOrder) {

@@ -32,7 +32,8 @@ private:
 
 // A single-line edit box. It never holds a line break: of a text with line breaks only the first
 // line goes in. Its maximum length counts characters, and of an insertion that does not fit, the
-// part that fits goes in; typing, pasting, dropping and SetText alike.
+// part that fits goes in; typing, pasting, dropping and SetText alike. It takes dropped text on
+// every back end, as a paste at the point of the drop.
 class TEdit : public TControl {
 public:
     [[nodiscard]] virtual std::string Text() const = 0;

@@ -179,17 +179,14 @@ const std::vector<THabit>& Habits() {
          [](TControl& control, TOutcome& outcome) {
              outcome.dropped = probe::Drop(control, u"dropped");
          },
-         [](Kind kind) {
-             return OnWindows && kind == Kind::View
-                        ? "the view takes dropped text as a paste, as the Linux view does; the "
-                          "system's edit controls take no drops"
-                        : nullptr;
+         [](Kind) {
+             return OnWindows ? "boxes and views take dropped text as a paste, as on Linux; the "
+                                "system's edit controls take no drops"
+                              : nullptr;
          },
          nullptr,
-         [](Kind kind, const TOutcome& mine, const TOutcome&) {
-             if (kind == Kind::View) {
-                 EXPECT_TRUE(mine.dropped);
-             }
+         [](Kind, const TOutcome& mine, const TOutcome&) {
+             EXPECT_TRUE(mine.dropped);
          }},
         {"Esc",
          {Kind::Box, Kind::View, Kind::Button},

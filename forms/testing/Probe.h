@@ -106,7 +106,8 @@ void PutOnClipboard(std::u16string_view text);
 // Puts the text on the clipboard and pastes it into the focused control with Ctrl+V.
 void Paste(std::u16string_view text);
 // Drags the text from another program onto the control, just inside its top-left corner, and
-// drops it there; false where the control takes no drops, as Windows' edit boxes take none.
+// drops it there; false where the control takes no drops, as the system's own edit controls on
+// Windows take none.
 [[nodiscard]] bool Drop(TControl& control, std::u16string_view text);
 // Copies the focused control's selection with Ctrl+C.
 void Copy();

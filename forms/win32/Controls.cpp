@@ -4,6 +4,7 @@
 
 #include "forms/Characters.h"
 #include "forms/Cp1252.h"
+#include "forms/win32/Ole.h"
 
 #include <algorithm>
 
@@ -20,9 +21,16 @@ void TPlainControl::SetEnabled(bool enabled) {
 TEditControl::TEditControl(const TControlDescription& description, HWND handle)
     : TEdit(description.name)
     , TWindowed(handle, IdentityOf(description))
-    , maxLength_(description.maxLength) {
+    , maxLength_(description.maxLength)
+    , drop_(new TTextDrop(handle, [this](POINT at, std::u16string_view text) {
+        const auto index =
+            LOWORD(SendMessageW(Handle(), EM_CHARFROMPOS, 0, MAKELPARAM(at.x, at.y)));
+        SendMessageW(Handle(), EM_SETSEL, index, index);
+        Insert(text);
+    })) {
     // The control counts UTF-16 units; at two a character it never cuts what the rule keeps.
     SendMessageW(handle, EM_SETLIMITTEXT, maxLength_ > 0 ? 2 * maxLength_ : 0, 0);
+    RegisterDrop(handle, drop_.get());
 }
 
 void TEditControl::SetEnabled(bool enabled) {
@@ -61,6 +69,9 @@ LRESULT TEditControl::Message(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_PASTE:
         Insert(ClipboardText(Handle()));
         return 0;
+    case WM_DESTROY:
+        RevokeDrop(Handle());
+        break;
     case WM_CHAR: {
         if (wParam == '\r' || wParam == '\n') {
             return 0;

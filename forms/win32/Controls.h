@@ -4,6 +4,7 @@
 
 #include "forms/Controls.h"
 #include "forms/win32/NativeForm.h"
+#include "forms/win32/TextDrop.h"
 #include "forms/win32/Window.h"
 
 #include <functional>
@@ -32,6 +33,9 @@ public:
 
     // Puts text in at the selection as a paste would, under the box's rules.
     void Insert(std::u16string_view text);
+    // Where text dragged onto the box goes in, as a paste at the point it was dropped: the
+    // system's edit box takes no drops.
+    [[nodiscard]] IDropTarget& DropTarget() const noexcept { return *drop_; }
 
 protected:
     LRESULT Message(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -41,6 +45,7 @@ private:
     [[nodiscard]] std::size_t Kept() const;
 
     int maxLength_;
+    TTextDropHold drop_;
     bool refusedFirstHalf_ = false; // of a character typed as two units
 };
 

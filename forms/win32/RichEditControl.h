@@ -60,10 +60,7 @@ private:
     bool editing_ = false; // the lines' own edit, not someone else's
     // The view's own drop target in place of the control's, which would take a drop past any
     // limit.
-    struct TRelease {
-        void operator()(IDropTarget* target) const noexcept { target->Release(); }
-    };
-    std::unique_ptr<TTextDrop, TRelease> drop_;
+    TTextDropHold drop_;
 };
 
 } // namespace forms::win32

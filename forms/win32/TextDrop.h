@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <string_view>
 
 namespace forms::win32 {
@@ -42,5 +43,11 @@ private:
     std::atomic<ULONG> references_{1};
     bool text_ = false; // what is dragged over the control now holds text
 };
+
+// A control's hold on its drop target, let go of as COM objects are.
+struct TReleaseDrop {
+    void operator()(TTextDrop* target) const noexcept { target->Release(); }
+};
+using TTextDropHold = std::unique_ptr<TTextDrop, TReleaseDrop>;
 
 } // namespace forms::win32

@@ -5,6 +5,7 @@
 #include "forms/testing/Probe.h"
 
 #include "forms/RichEdit.h"
+#include "forms/win32/Controls.h"
 #include "forms/win32/NativeForm.h"
 #include "forms/win32/RichEditControl.h"
 #include "forms/win32/Window.h"
@@ -454,9 +455,15 @@ void Paste(std::u16string_view text) {
 }
 
 bool Drop(TControl& control, std::u16string_view text) {
-    // A text view takes drops through its own target; the system's edit boxes take none.
-    auto* view = dynamic_cast<win32::TRichEditControl*>(&control);
-    if (view == nullptr) {
+    // The layer's boxes and views take drops through targets of their own; a control of the
+    // system's own takes none.
+    IDropTarget* own = nullptr;
+    if (auto* view = dynamic_cast<win32::TRichEditControl*>(&control)) {
+        own = &view->DropTarget();
+    } else if (auto* box = dynamic_cast<win32::TEditControl*>(&control)) {
+        own = &box->DropTarget();
+    }
+    if (own == nullptr) {
         return false;
     }
     PutOnTheClipboard(text); // the clipboard's object stands for the one a drag carries
@@ -468,7 +475,7 @@ bool Drop(TControl& control, std::u16string_view text) {
     RECT frame;
     GetWindowRect(win32::HandleOf(control), &frame);
     const POINTL at{frame.left + 4, frame.top + 4};
-    IDropTarget& target = view->DropTarget();
+    IDropTarget& target = *own;
     DWORD effect = DROPEFFECT_COPY;
     bool taken = target.DragEnter(data, MK_LBUTTON, at, &effect) == S_OK && effect != 0;
     if (taken) {
