@@ -244,10 +244,14 @@ TEST_F(WindowTest, TheFocusComesBackToTheControlThatHadIt) {
     EXPECT_EQ(probe::WatchErrorBoxes([] { probe::Press(TKey::Space); }).shown, 1);
     probe::ProcessEvents();
     EXPECT_EQ(probe::FocusedName(form), "Button1") << "after the error box";
-    for (const char* name : {"Button1", "Memo1", "Edit1", "Button12"}) {
-        probe::Focus(Find(name));
-        probe::SwitchAwayAndBack(form);
-        EXPECT_EQ(probe::FocusedName(form), name) << "after another window";
+    for (const auto how : {probe::TComingBack::Keyboard, probe::TComingBack::TitleBarClick}) {
+        for (const char* name : {"Button1", "Memo1", "Edit1", "Button12"}) {
+            probe::Focus(Find(name));
+            probe::SwitchAwayAndBack(form, how);
+            EXPECT_EQ(probe::FocusedName(form), name)
+                << "after another window, back by "
+                << (how == probe::TComingBack::Keyboard ? "the keyboard" : "a click");
+        }
     }
 }
 

@@ -37,8 +37,10 @@ void ShowActive(TForm& form);
 [[nodiscard]] TRect AvailableArea(const TForm& form);
 // Drags the window until its frame's top-left corner stands there, in screen coordinates.
 void MoveTo(TForm& form, TPoint at);
-// Makes another window active, as Alt+Tab to another program does, then the form again.
-void SwitchAwayAndBack(TForm& form);
+// Makes another window active, as Alt+Tab to another program does, then the form again: from
+// the keyboard (Alt+Tab back), or by a click on its title bar.
+enum class TComingBack { Keyboard, TitleBarClick };
+void SwitchAwayAndBack(TForm& form, TComingBack how = TComingBack::Keyboard);
 // Neither the user nor the window system can resize it, minimise or maximise it.
 [[nodiscard]] bool IsFixedDialog(const TForm& form);
 // What a screen reader hears of a window or a control: its role and its name.

@@ -108,7 +108,9 @@ void MoveTo(TForm& form, TPoint at) {
     ProcessEvents();
 }
 
-void SwitchAwayAndBack(TForm& form) {
+// The title bar is the window manager's: either way the toolkit hears only that its window is
+// active again.
+void SwitchAwayAndBack(TForm& form, TComingBack) {
     QWidget other;
     other.setWindowTitle(QStringLiteral("Another program"));
     other.show();

@@ -169,7 +169,36 @@ void MoveTo(TForm& form, TPoint at) {
     ProcessEvents();
 }
 
-void SwitchAwayAndBack(TForm& form) {
+namespace {
+
+// A left click at a point of the screen, through the input the mouse itself sends; never so soon
+// after the last that the two make a double click.
+void ClickAt(POINT at) {
+    static DWORD last = GetTickCount() - GetDoubleClickTime() - 1;
+    const DWORD since = GetTickCount() - last;
+    if (since <= GetDoubleClickTime()) {
+        Sleep(GetDoubleClickTime() - since + 50);
+    }
+    const auto scaled = [](LONG value, int metric) {
+        return static_cast<LONG>((value * 65'535) / (GetSystemMetrics(metric) - 1));
+    };
+    INPUT clicks[3]{};
+    for (INPUT& input : clicks) {
+        input.type = INPUT_MOUSE;
+        input.mi.dx = scaled(at.x, SM_CXSCREEN);
+        input.mi.dy = scaled(at.y, SM_CYSCREEN);
+    }
+    clicks[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    clicks[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_ABSOLUTE;
+    clicks[2].mi.dwFlags = MOUSEEVENTF_LEFTUP | MOUSEEVENTF_ABSOLUTE;
+    SendInput(3, clicks, sizeof(INPUT));
+    last = GetTickCount();
+}
+
+} // namespace
+
+void SwitchAwayAndBack(TForm& form, TComingBack how) {
+    HWND window = HandleOf(form);
     HWND other = CreateWindowExW(0, L"STATIC", L"Another program", WS_POPUP | WS_VISIBLE, 0, 0, 50,
                                  50, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
     SetActiveWindow(other);
@@ -177,7 +206,24 @@ void SwitchAwayAndBack(TForm& form) {
     if (GetActiveWindow() != other) {
         ADD_FAILURE() << "the other window did not become active";
     }
-    SetActiveWindow(HandleOf(form));
+    if (how == TComingBack::Keyboard) {
+        SetActiveWindow(window);
+    } else {
+        // The middle of the caption: activated by the click (WA_CLICKACTIVE), not by a call.
+        RECT frame;
+        GetWindowRect(window, &frame);
+        RECT client{};
+        GetClientRect(window, &client);
+        MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&client), 2);
+        ClickAt({(frame.left + frame.right) / 2, (frame.top + client.top) / 2});
+        for (int i = 0; i < 200 && GetActiveWindow() != window; ++i) {
+            Sleep(10);
+            ProcessEvents();
+        }
+        if (GetActiveWindow() != window) {
+            ADD_FAILURE() << "a click on the title bar did not bring the form back";
+        }
+    }
     ProcessEvents();
     DestroyWindow(other);
     ProcessEvents();
