@@ -20,6 +20,7 @@
 #include <vector>
 
 extern const forms::TFormDescription ContractForm;
+extern const forms::TFormDescription WideningForm;
 
 namespace forms {
 namespace {
@@ -93,6 +94,35 @@ TEST_F(ContractTest, AWidenedFormStaysInsideTheAvailableArea) {
 
     form.SetOuterWidth(area.width + 40);
     EXPECT_EQ(probe::OuterFrame(form).x, area.x);
+}
+
+// A control past the form's right edge, as the settings panel is, shows only while the form is
+// wide enough to take it in; a view remade while it is hidden (a full one emptied, which
+// Windows does with a new control) keeps to that.
+TEST(Widening, AControlPastTheRightEdgeShowsOnlyWhileTheFormTakesItIn) {
+    TForm form(WideningForm);
+    probe::ShowActive(form);
+    const TControl& near = form.Find<TControl>("Near");
+    TRichEdit& far = form.Find<TRichEdit>("Far");
+    const int narrow = form.OuterWidth();
+    EXPECT_TRUE(probe::IsShowing(near));
+    EXPECT_FALSE(probe::IsShowing(far));
+    form.SetOuterWidth(narrow + 280);
+    EXPECT_TRUE(probe::IsShowing(far));
+    form.SetOuterWidth(narrow);
+    EXPECT_FALSE(probe::IsShowing(far));
+
+    TLines lines(far);
+    for (int i = 0; i < 1'000; ++i) {
+        lines.Add("PPPPPPP");
+    }
+    lines.Flush();
+    lines.Clear();
+    lines.Flush();
+    EXPECT_FALSE(probe::IsShowing(far)) << "remade while hidden";
+    form.SetOuterWidth(narrow + 280);
+    EXPECT_TRUE(probe::IsShowing(far)) << "remade while hidden, then taken in";
+    EXPECT_TRUE(probe::IsShowing(near));
 }
 
 TEST_F(ContractTest, LinesReachTheViewInOrderThroughTheCodePage) {

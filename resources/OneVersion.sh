@@ -30,10 +30,10 @@ else
         tar -C "$work/source" -xf -
 fi
 status=0
-# Named once: grep prints whatever else names it (this test's own kind of reading aside, and the
-# Debian packaging's changelog, which names each version it packaged).
+# Named once: grep prints whatever else names it (the README and docs/, which name the downloads,
+# aside, and the Debian packaging's changelog, which names each version it packaged).
 if (cd "$work/source" && grep -rlF -- "$current" . |
-    grep -vxE './(CMakeLists.txt|README.md|packaging/debian/changelog)'); then
+    grep -vxE './(CMakeLists.txt|README.md|docs/[a-z]+\.md|packaging/debian/changelog)'); then
     echo "the files above name the version $current; project() alone should" >&2
     status=1
 fi

@@ -93,6 +93,7 @@ TForm::TForm(const TFormDescription& description)
             Finish(*widget);
         }
     }
+    window.ShowWhatFits(); // what lies past the right edge is not there until the form widens
     // The window's icon, from the program's resources as its pictures are.
     if (const QResource icon(QStringLiteral(":/forms/icon.ico")); icon.isValid()) {
         window.setWindowIcon(QIcon(QPixmap::fromImage(qt::IconImage(icon.uncompressedData()))));

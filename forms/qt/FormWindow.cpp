@@ -75,6 +75,10 @@ void TFormWindow::SetOuterWidth(int outerWidth) {
             move(left, y());
         }
     }
+    ShowWhatFits();
+}
+
+void TFormWindow::ShowWhatFits() {
     static const char* const clipped = "quorlexClipped"; // hidden here, not by anyone else
     for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (child->isWindow()) {

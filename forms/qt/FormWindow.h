@@ -20,6 +20,9 @@ public:
     [[nodiscard]] int OuterWidth() const { return width() + FrameWidth; }
     // See TForm::SetOuterWidth.
     void SetOuterWidth(int outerWidth);
+    // Hides each control that lies beyond the window's right edge, and shows again those it hid
+    // that fit now; a control hidden by anyone else stays hidden.
+    void ShowWhatFits();
 
     // Places the window the first time it shows: before the window system has it, so that the
     // position is the frame's, title bar included.
