@@ -32,7 +32,10 @@ fi
 status=0
 # Named once: grep prints whatever else names it (the README and docs/, which name the downloads,
 # aside, and the Debian packaging's changelog, which names each version it packaged).
-if (cd "$work/source" && grep -rlF -- "$current" . |
+# Each in every form a record writes it: dotted, and as a Windows version record's numbers.
+commas() { sed 's/\./, /g' <<<"$1"; }
+numbers() { sed -e 's/\./ *, */g' -e 's/^/VERSION[[:space:]]+/' <<<"$1"; }
+if (cd "$work/source" && grep -rlE -e "${current//./\\.}" -e "$(numbers "$current")" . |
     grep -vxE './(CMakeLists.txt|README.md|docs/[a-z]+\.md|packaging/debian/changelog)'); then
     echo "the files above name the version $current; project() alone should" >&2
     status=1
@@ -52,9 +55,16 @@ for record in "${records[@]}"; do
     if [ ! -f "$work/build/$record" ]; then
         echo "$record: not made" >&2
         status=1
-    elif ! grep -qF "$bumped" "$work/build/$record" || grep -qF "$current" "$work/build/$record"; then
+    elif ! grep -qF "$bumped" "$work/build/$record" ||
+        grep -qF -e "$current" -e "$(commas "$current")" "$work/build/$record"; then
         echo "$record does not carry the version $bumped alone:" >&2
-        grep -nE "$bumped|$current" "$work/build/$record" >&2 || true
+        grep -nF -e "$bumped" -e "$current" -e "$(commas "$current")" "$work/build/$record" >&2 || true
+        status=1
+    elif grep -q VERSIONINFO "$work/build/$record" &&
+        { ! grep -qx "FILEVERSION $(commas "$bumped")" "$work/build/$record" ||
+            ! grep -qx "PRODUCTVERSION $(commas "$bumped")" "$work/build/$record"; }; then
+        echo "$record's version record does not carry the numbers of $bumped:" >&2
+        grep -nE '^(FILE|PRODUCT)VERSION' "$work/build/$record" >&2 || true
         status=1
     else
         echo "$record: $bumped"
