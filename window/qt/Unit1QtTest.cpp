@@ -203,7 +203,9 @@ TEST_F(QtWindowTest, AMillionCharacterNumberEndsAtOnce) {
 
 // Rich text pasted into the about text goes in as its text alone, and the pictures and style
 // sheets it names stay unread: the program reads no file, device or address, whatever a paste
-// names.
+// names. It holds the view's paste, whatever it does, to that: the toolkit's own plain-text
+// paste keeps to it, and a paste that made its text from the HTML (through a document, say)
+// reads the style sheet the HTML names, and fails.
 TEST_F(QtWindowTest, APastedPictureIsNeverRead) {
     QTemporaryDir work;
     ASSERT_TRUE(work.isValid());
