@@ -21,6 +21,7 @@
 
 extern const forms::TFormDescription ContractForm;
 extern const forms::TFormDescription WideningForm;
+extern const forms::TFormDescription KindsForm;
 
 namespace forms {
 namespace {
@@ -94,6 +95,34 @@ TEST_F(ContractTest, AWidenedFormStaysInsideTheAvailableArea) {
 
     form.SetOuterWidth(area.width + 40);
     EXPECT_EQ(probe::OuterFrame(form).x, area.x);
+}
+
+// One control of every kind the one table of form classes makes (forms/form_kinds.py), a
+// picture and a box on a panel among them: each found as its kind and no other, and heard as a
+// screen reader hears that kind.
+TEST(FormKinds, EveryKindIsMadeAndHeardAsItsKind) {
+    TForm form(KindsForm);
+    probe::ShowActive(form);
+    EXPECT_EQ(form.Find<TEdit>("Inner").MaxLength(), 5);
+    EXPECT_EQ(form.Find<TEdit>("Box").MaxLength(), 0);
+    (void)form.Find<TButton>("Button");
+    (void)form.Find<TRichEdit>("View");
+    EXPECT_THROW((void)form.Find<TEdit>("View"), std::logic_error);
+    EXPECT_THROW((void)form.Find<TButton>("Image1"), std::logic_error);
+    struct Row {
+        const char* name;
+        probe::TRole role;
+    };
+    const Row rows[] = {
+        {"Caption", probe::TRole::Label},  {"Box", probe::TRole::Text},
+        {"Button", probe::TRole::Button},  {"View", probe::TRole::Text},
+        {"Panel", probe::TRole::Grouping}, {"Inner", probe::TRole::Text},
+        {"Image1", probe::TRole::Graphic},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(probe::Heard(form.Find<TControl>(row.name)).role, row.role) << row.name;
+    }
+    EXPECT_EQ(form.Controls().size(), std::size(rows));
 }
 
 // A control past the form's right edge, as the settings panel is, shows only while the form is

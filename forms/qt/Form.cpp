@@ -4,6 +4,7 @@
 // widgets the description placed on it.
 #include "forms/Form.h"
 
+#include "forms/FormKind.h"
 #include "forms/qt/Bitmap.h"
 #include "forms/qt/BoxFrame.h"
 #include "forms/qt/Controls.h"
@@ -33,15 +34,26 @@ bool Placed(const QWidget& widget, const QWidget& window) {
            (parent == &window || qobject_cast<const qt::TPanelWidget*>(parent) != nullptr);
 }
 
+// The control of the kind the one table of form classes gives the widget's class
+// (forms/FormKind.h); the build has checked every class of the form against it.
 std::unique_ptr<TControl> ControlFor(QWidget& widget) {
-    if (auto* view = qobject_cast<qt::TRichEditWidget*>(&widget)) {
-        return std::make_unique<qt::TRichEditControl>(*view);
+    const char* formClass = widget.metaObject()->className();
+    const std::optional<TControlKind> kind = KindOfClass(formClass);
+    if (!kind) {
+        throw std::logic_error(widget.objectName().toStdString() + " is a " + formClass +
+                               ", which the form layer does not make");
     }
-    if (auto* edit = qobject_cast<QLineEdit*>(&widget)) {
-        return std::make_unique<qt::TEditControl>(*edit);
-    }
-    if (auto* button = qobject_cast<QPushButton*>(&widget)) {
-        return std::make_unique<qt::TButtonControl>(*button);
+    switch (*kind) {
+    case TControlKind::RichEdit:
+        return std::make_unique<qt::TRichEditControl>(*qobject_cast<qt::TRichEditWidget*>(&widget));
+    case TControlKind::Edit:
+        return std::make_unique<qt::TEditControl>(*qobject_cast<QLineEdit*>(&widget));
+    case TControlKind::Button:
+        return std::make_unique<qt::TButtonControl>(*qobject_cast<QPushButton*>(&widget));
+    case TControlKind::Label:
+    case TControlKind::Panel:
+    case TControlKind::Image:
+        break;
     }
     return std::make_unique<qt::TPlainControl>(widget);
 }
@@ -49,12 +61,18 @@ std::unique_ptr<TControl> ControlFor(QWidget& widget) {
 // What the layer adds to a widget the description placed.
 void Finish(QWidget& widget) {
     if (auto* label = qobject_cast<QLabel*>(&widget)) {
-        // A picture comes from the program's resources, named after its control as the Windows
-        // build names it (see forms/qt/Bitmap.h for why it is read here rather than by the
-        // toolkit): ":/forms/<name>.bmp", and the same stretched ahead of time to its frame as
+        // A picture (a label whose contents are scaled, as forms/form_kinds.py has it) comes
+        // from the program's resources, named after its control as the Windows build names it
+        // (see forms/qt/Bitmap.h for why it is read here rather than by the toolkit):
+        // ":/forms/<name>.bmp", and the same stretched ahead of time to its frame as
         // ":/forms/<name>-stretched.bmp". A caption takes its size, whatever the font's metrics.
-        const QString name = QStringLiteral(":/forms/") + label->objectName();
-        if (const QResource picture(name + QStringLiteral(".bmp")); picture.isValid()) {
+        if (label->hasScaledContents()) {
+            const QString name = QStringLiteral(":/forms/") + label->objectName();
+            const QResource picture(name + QStringLiteral(".bmp"));
+            if (!picture.isValid()) {
+                throw std::runtime_error("no picture for " + label->objectName().toStdString() +
+                                         " among the program's resources");
+            }
             qt::ShowStretched(
                 *label, picture.uncompressedData(),
                 QResource(name + QStringLiteral("-stretched.bmp")).uncompressedData());

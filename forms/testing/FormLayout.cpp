@@ -118,8 +118,14 @@ TFormLayout ReadFormLayout(std::string_view ui) {
             if (open.empty()) {
                 open.push_back(-1);
             } else {
+                const std::string formClass = Attribute(tag, "class");
+                const std::optional<TControlKind> kind = KindOfClass(formClass);
+                if (!kind) {
+                    throw std::logic_error(Attribute(tag, "name") + " is a " + formClass +
+                                           ", which the form layer does not make");
+                }
                 layout.controls.push_back({Attribute(tag, "name"),
-                                           Attribute(tag, "class"),
+                                           *kind,
                                            top < 0 ? std::string() : layout.controls[top].name,
                                            {},
                                            -1,
@@ -149,6 +155,9 @@ TFormLayout ReadFormLayout(std::string_view ui) {
                     layout.controls[top].geometry = rect;
                 }
             }
+        } else if (name == "bool" && property == "scaledContents" && value == "true" && top >= 0 &&
+                   layout.controls[top].kind == TControlKind::Label) {
+            layout.controls[top].kind = TControlKind::Image; // a picture
         } else if (name == "number" && property == "maxLength" && top >= 0) {
             layout.controls[top].maxLength = std::stoi(std::string(value));
         } else if (name == "string" && (property == "text" || property == "plainText") &&

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "forms/FormKind.h"
 #include "forms/Geometry.h"
 
 #include <string>
@@ -14,7 +15,7 @@ namespace forms::probe {
 
 struct TLaidOutControl {
     std::string name;
-    std::string kind;   // the description's class
+    TControlKind kind;  // by the one table of form classes, as the back ends make it
     std::string parent; // the panel it lies on, or empty for the form
     TRect geometry;
     int maxLength = -1; // -1 where the description sets none

@@ -3,14 +3,13 @@
 #pragma once
 
 #include "forms/Form.h"
+#include "forms/FormKind.h"
 
 #include <windows.h>
 
 #include <cstddef>
 
 namespace forms {
-
-enum class TControlKind { Label, Edit, Button, RichEdit, Panel, Image };
 
 // One control of a form description: made in the order the table lists them, which is also the
 // order Tab visits them in. Texts are Windows-1252.

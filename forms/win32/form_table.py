@@ -10,19 +10,13 @@ paragraphAlignment) and tab order. Controls come out in the order
 the window makes them, which on Windows is also the Tab order: every control before its
 children, and the controls of one parent in the form's tab order, those without a tab stop first."""
 
+import os
 import sys
 import xml.etree.ElementTree as ElementTree
 
-KINDS = {
-    "QLabel": "Label",
-    "QLineEdit": "Edit",
-    "QPushButton": "Button",
-    "forms::qt::TRichEditWidget": "RichEdit",
-    "QPlainTextEdit": "RichEdit",
-    "QTextEdit": "RichEdit",
-    "forms::qt::TPanelWidget": "Panel",
-    "QFrame": "Panel",
-}
+sys.dont_write_bytecode = True  # nothing written into the sources
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from form_kinds import kind_of  # noqa: E402  the one table of kinds, beside the layer
 
 
 def cp1252_literal(text):
@@ -68,9 +62,7 @@ def read_form(ui_path):
     rows = []
 
     def add(widget, parent_index):
-        kind = KINDS.get(widget.get("class"))
-        if kind is None:
-            sys.exit(f"{ui_path}: no Win32 control for {widget.get('class')}")
+        kind = kind_of(widget, ui_path)
         geometry = prop(widget, "geometry").find("rect")
         x, y, w, h = (int(geometry.find(k).text) for k in ("x", "y", "width", "height"))
         text = text_of(widget, "text")
@@ -86,14 +78,10 @@ def read_form(ui_path):
                          h=h, text=text, max_length=max_length,
                          accessible=text_of(widget, "accessibleName") or "",
                          scroll_bar=scroll_bar,
-                         centred=text_of(widget, "paragraphAlignment") == "center", image=kind == "Label" and
-                         prop(widget, "scaledContents") is not None,
+                         centred=text_of(widget, "paragraphAlignment") == "center",
                          buddy=prop(widget, "buddy").findtext("cstring")
                          if prop(widget, "buddy") is not None else None))
-        index = len(rows) - 1
-        if rows[index]["image"]:
-            rows[index]["kind"] = "Image"
-        add_children(widget, index)
+        add_children(widget, len(rows) - 1)
 
     def add_children(parent, parent_index):
         children = parent.findall("widget")

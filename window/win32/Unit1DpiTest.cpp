@@ -47,7 +47,8 @@ protected:
             MapWindowPoints(nullptr, GetParent(control), reinterpret_cast<POINT*>(&frame), 2);
             EXPECT_EQ(frame.left, Scaled(described.geometry.x, dpi));
             EXPECT_EQ(frame.top, Scaled(described.geometry.y, dpi));
-            if (described.kind != "QLabel" || described.text.empty()) { // labels fit their text
+            if (described.kind != forms::TControlKind::Label ||
+                described.text.empty()) { // labels fit their text
                 EXPECT_EQ(frame.right - frame.left, Scaled(described.geometry.width, dpi));
                 EXPECT_EQ(frame.bottom - frame.top, Scaled(described.geometry.height, dpi));
             }
