@@ -52,7 +52,7 @@ protected:
 
     // Fills the view with text of its own, the cursor at the end.
     void Holding(const std::u16string& text) {
-        view.ReplaceText(text);
+        probe::Put(view, text);
         probe::Select(view, std::u16string::npos, std::u16string::npos);
     }
 
@@ -239,7 +239,7 @@ TEST_F(ContractTest, AnySequenceOfLinesKeepsToTheCapacityAndFailsWhole) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        view.ReplaceText(u"");
+        probe::Put(view, u"");
         view.SetCapacity(row.capacity);
         TLines lines(view);
         std::mt19937 random(row.seed);
@@ -283,7 +283,7 @@ TEST_F(ContractTest, AnySequenceOfLinesKeepsToTheCapacityAndFailsWhole) {
 // program of the system's own controls; a box that takes none stays as it was.
 TEST_F(ContractTest, DroppedTextGoesInAsAPasteDoes) {
     view.SetCapacity(10);
-    view.ReplaceText(u"ab");
+    probe::Put(view, u"ab");
     EXPECT_TRUE(probe::Drop(view, std::u16string(1'048'576, u'x')));
     EXPECT_EQ(Shown(view), u"xxxxxxxab");
     letters.SetText("");

@@ -25,6 +25,9 @@ void StopWaiting(TLines* lines) {
 } // namespace
 
 TLines::TLines(TRichEdit& view)
+    : TLines(static_cast<TViewText&>(view)) {}
+
+TLines::TLines(TViewText& view)
     : view_(view) {
     view_.OnFlush([this] { Flush(); });
     view_.OnEdited([this] { budget_.Forget(); });

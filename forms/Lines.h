@@ -18,6 +18,8 @@ namespace forms {
 class TLines {
 public:
     explicit TLines(TRichEdit& view);
+    // On a view's text as a test holds it in memory (forms/testing/MemoryView.h).
+    explicit TLines(TViewText& view);
     ~TLines();
     TLines(const TLines&) = delete;
     TLines& operator=(const TLines&) = delete;
@@ -35,7 +37,7 @@ public:
 private:
     void AskFlush();
 
-    TRichEdit& view_;
+    TViewText& view_;
     std::u16string pending_;
     bool flushAsked_ = false;
     bool replace_ = false; // the next flush replaces the view's text rather than adding to it

@@ -43,7 +43,7 @@ void PressHolding(TControl& control, int modifier, WPARAM key, UINT message = WM
 // the limit.
 TEST(RichEditControl, TypingGoesOnToTheCapacityPastTheControlsOwnLimit) {
     TForm form(ContractForm);
-    auto& view = form.Find<TRichEdit>("View");
+    auto& view = dynamic_cast<win32::TRichEditControl&>(form.Find<TRichEdit>("View"));
     for (const std::size_t capacity : {std::size_t{65'536}, std::size_t{10}}) {
         SCOPED_TRACE(capacity);
         view.SetCapacity(capacity);
@@ -67,7 +67,7 @@ TEST(RichEditControl, TypingGoesOnToTheCapacityPastTheControlsOwnLimit) {
 TEST(RichEditControl, ShiftInsertPastesNoMoreThanFits) {
     TForm form(ContractForm);
     probe::ShowActive(form);
-    auto& view = form.Find<TRichEdit>("View");
+    auto& view = dynamic_cast<win32::TRichEditControl&>(form.Find<TRichEdit>("View"));
     view.SetCapacity(10);
     probe::Focus(view);
     probe::Paste(u"abc"); // puts it on the clipboard too
@@ -83,7 +83,7 @@ TEST(RichEditControl, ShiftInsertPastesNoMoreThanFits) {
 TEST(RichEditControl, APasteTakesTheTextAndNoObject) {
     TForm form(ContractForm);
     probe::ShowActive(form);
-    auto& view = form.Find<TRichEdit>("View");
+    auto& view = dynamic_cast<win32::TRichEditControl&>(form.Find<TRichEdit>("View"));
     probe::Focus(view);
     probe::Paste(u"plain"); // the text the clipboard also holds
     const std::string rtf = R"({\rtf1\ansi {\object\objemb{\*\objclass Package}{\*\objdata )"
@@ -105,7 +105,7 @@ TEST(RichEditControl, APasteTakesTheTextAndNoObject) {
 TEST(RichEditControl, AViewMadeAgainLooksAndBehavesAsTheOldOne) {
     TForm form(ContractForm);
     probe::ShowActive(form);
-    auto& view = form.Find<TRichEdit>("View");
+    auto& view = dynamic_cast<win32::TRichEditControl&>(form.Find<TRichEdit>("View"));
     const auto state = [&view] {
         HWND handle = win32::HandleOf(view);
         CHARFORMAT2W font{};
@@ -148,7 +148,7 @@ void PutOnTheClipboard(const std::u16string& text) {
 TEST(RichEditControl, TextDroppedOnTheViewIsCutToWhatFits) {
     TForm form(ContractForm);
     probe::ShowActive(form);
-    auto& view = form.Find<TRichEdit>("View");
+    auto& view = dynamic_cast<win32::TRichEditControl&>(form.Find<TRichEdit>("View"));
     auto& control = dynamic_cast<win32::TRichEditControl&>(view);
     const auto registered = [&view, &control] {
         return RegisterDragDrop(win32::HandleOf(view), &control.DropTarget()) ==
@@ -223,7 +223,7 @@ TMenuSeen WithTheMenu(const std::function<void()>& ask, wchar_t choice) {
 TEST(RichEditControl, TheViewHasTheEditMenuOfTheLinuxView) {
     TForm form(ContractForm);
     probe::ShowActive(form);
-    auto& view = form.Find<TRichEdit>("View");
+    auto& view = dynamic_cast<win32::TRichEditControl&>(form.Find<TRichEdit>("View"));
     HWND control = win32::HandleOf(view);
     view.SetCapacity(10);
     view.ReplaceText(u"abc");

@@ -679,7 +679,7 @@ std::unique_ptr<TControl> AddStandard(TForm& form, TStandardKind kind, TRect whe
 }
 
 void Put(TControl& control, std::u16string_view text) {
-    if (auto* view = dynamic_cast<TRichEdit*>(&control)) {
+    if (auto* view = dynamic_cast<win32::TRichEditControl*>(&control)) {
         view->ReplaceText(std::u16string(text));
     } else {
         win32::SetWindowText(HandleOf(control), std::u16string(text));
