@@ -3,8 +3,10 @@
 #pragma once
 
 #include "forms/Controls.h"
+#include "forms/Geometry.h"
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -60,7 +62,32 @@ public:
 private:
     [[nodiscard]] TControl* FindControl(std::string_view name) const noexcept;
 
+    // Written once (forms/Form.cpp), over the steps each back end takes below: hides each control
+    // on the form that lies beyond its right edge, and shows again those it hid that fit now; a
+    // control hidden by anyone else stays hidden.
+    void ShowWhatFits();
+
+    // Each back end's steps, in its own pixels.
+    struct TScreenPlace {
+        bool placed = false; // on screen, since it first showed
+        TRect frame;         // the window with its frame
+        TRect area;          // the part of its screen that windows may take
+    };
+    [[nodiscard]] TScreenPlace ScreenPlace() const;
+    // The frame's width on screen for an outer width in the layout's pixels.
+    [[nodiscard]] int ScreenWidthOf(int outerWidth) const;
+    // Moves the frame's left edge to `left` and gives it that width, keeping its top.
+    void PlaceFrame(int left, int width);
+    // The outer width the window takes when it first shows.
+    void KeepOuterWidth(int outerWidth);
+    [[nodiscard]] int ClientWidth() const;
+    // Where a control on the form itself starts in the client area; nothing for one on a panel.
+    [[nodiscard]] std::optional<int> LeftOnTheForm(const TControl& control) const;
+    [[nodiscard]] bool IsShown(const TControl& control) const;
+    void SetShown(TControl& control, bool shown);
+
     std::unique_ptr<TNative> native_;
+    std::vector<const TControl*> hiddenHere_; // the controls ShowWhatFits hid
     // Declared after the window, so that the controls go before the window they wrap.
     std::vector<std::unique_ptr<TControl>> controls_;
 };

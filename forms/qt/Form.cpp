@@ -19,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QResource>
+#include <QScreen>
 #include <QTextDocument>
 #include <QTextOption>
 
@@ -111,7 +112,7 @@ TForm::TForm(const TFormDescription& description)
             Finish(*widget);
         }
     }
-    window.ShowWhatFits(); // what lies past the right edge is not there until the form widens
+    ShowWhatFits(); // what lies past the right edge is not there until the form widens
     // The window's icon, from the program's resources as its pictures are.
     if (const QResource icon(QStringLiteral(":/forms/icon.ico")); icon.isValid()) {
         window.setWindowIcon(QIcon(QPixmap::fromImage(qt::IconImage(icon.uncompressedData()))));
@@ -124,8 +125,59 @@ int TForm::OuterWidth() const {
     return native_->window->OuterWidth();
 }
 
-void TForm::SetOuterWidth(int outerWidth) {
-    native_->window->SetOuterWidth(outerWidth);
+TForm::TScreenPlace TForm::ScreenPlace() const {
+    const qt::TFormWindow& window = *native_->window;
+    TScreenPlace place;
+    const QScreen* screen = window.screen();
+    place.placed = window.Placed() && screen != nullptr;
+    if (place.placed) {
+        const QRect frame = window.frameGeometry();
+        const QRect area = screen->availableGeometry();
+        place.frame = {frame.x(), frame.y(), frame.width(), frame.height()};
+        place.area = {area.x(), area.y(), area.width(), area.height()};
+    }
+    return place;
+}
+
+// The frame a window manager has drawn, once the window is mapped, in place of the fixed width
+// the layout allows for it.
+int TForm::ScreenWidthOf(int outerWidth) const {
+    const qt::TFormWindow& window = *native_->window;
+    return outerWidth - qt::TFormWindow::FrameWidth + window.frameGeometry().width() -
+           window.width();
+}
+
+void TForm::PlaceFrame(int left, int width) {
+    qt::TFormWindow& window = *native_->window;
+    window.setFixedSize(width - (window.frameGeometry().width() - window.width()), window.height());
+    if (left != window.x()) {
+        window.move(left, window.y());
+    }
+}
+
+void TForm::KeepOuterWidth(int outerWidth) {
+    qt::TFormWindow& window = *native_->window;
+    window.setFixedSize(outerWidth - qt::TFormWindow::FrameWidth, window.height());
+}
+
+int TForm::ClientWidth() const {
+    return native_->window->width();
+}
+
+std::optional<int> TForm::LeftOnTheForm(const TControl& control) const {
+    const QWidget& widget = qt::WidgetOf(control);
+    if (widget.parentWidget() != native_->window.get()) {
+        return std::nullopt;
+    }
+    return widget.x();
+}
+
+bool TForm::IsShown(const TControl& control) const {
+    return !qt::WidgetOf(control).isHidden();
+}
+
+void TForm::SetShown(TControl& control, bool shown) {
+    qt::WidgetOf(control).setVisible(shown);
 }
 
 void TForm::Show() {

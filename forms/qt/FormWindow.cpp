@@ -63,43 +63,6 @@ bool TFormWindow::event(QEvent* event) {
     return QWidget::event(event);
 }
 
-void TFormWindow::SetOuterWidth(int outerWidth) {
-    // The frame a window manager has drawn, once the window is mapped; none before.
-    const int frame = frameGeometry().width() - width();
-    setFixedSize(outerWidth - FrameWidth, height());
-    if (const QScreen* screen = this->screen(); screen != nullptr && placed_) {
-        const QRect area = screen->availableGeometry();
-        const int left = KeptOnScreenLeft({area.x(), area.y(), area.width(), area.height()}, x(),
-                                          width() + frame);
-        if (left != x()) {
-            move(left, y());
-        }
-    }
-    ShowWhatFits();
-}
-
-void TFormWindow::ShowWhatFits() {
-    static const char* const clipped = "quorlexClipped"; // hidden here, not by anyone else
-    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (child->isWindow()) {
-            continue;
-        }
-        switch (ClippingAt(child->x(), width(), !child->isHidden(),
-                           child->property(clipped).toBool())) {
-        case TClipping::Hide:
-            child->hide();
-            child->setProperty(clipped, true);
-            break;
-        case TClipping::ShowAgain:
-            child->setProperty(clipped, {});
-            child->show();
-            break;
-        case TClipping::Leave:
-            break;
-        }
-    }
-}
-
 void TFormWindow::setVisible(bool visible) {
     if (visible && !placed_) {
         placed_ = true;

@@ -18,11 +18,8 @@ public:
     TFormWindow();
 
     [[nodiscard]] int OuterWidth() const { return width() + FrameWidth; }
-    // See TForm::SetOuterWidth.
-    void SetOuterWidth(int outerWidth);
-    // Hides each control that lies beyond the window's right edge, and shows again those it hid
-    // that fit now; a control hidden by anyone else stays hidden.
-    void ShowWhatFits();
+    // Placed on its screen, the first time it showed.
+    [[nodiscard]] bool Placed() const noexcept { return placed_; }
 
     // Places the window the first time it shows: before the window system has it, so that the
     // position is the frame's, title bar included.

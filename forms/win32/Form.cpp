@@ -85,6 +85,8 @@ TForm::TForm(const TFormDescription& description)
         SendMessageW(made.back(), WM_SETFONT, reinterpret_cast<WPARAM>(native_->font), FALSE);
     }
     native_->handle = handle;
+    native_->form = this;
+    ShowWhatFits(); // what lies past the right edge is not there until the form widens
 }
 
 TForm::~TForm() {
@@ -111,57 +113,67 @@ int TForm::OuterWidth() const {
     return MulDiv(width, LayoutDpi, static_cast<int>(native_->dpi));
 }
 
-void TForm::SetOuterWidth(int outerWidth) {
-    const int width = Scaled(outerWidth, native_->dpi);
-    if (!native_->placed) {
-        native_->shownWidth = width;
-        return;
+TForm::TScreenPlace TForm::ScreenPlace() const {
+    TScreenPlace place;
+    place.placed = native_->placed;
+    if (place.placed) {
+        RECT outer;
+        GetWindowRect(native_->handle, &outer);
+        place.frame = {outer.left, outer.top, outer.right - outer.left, outer.bottom - outer.top};
+        place.area = WorkArea(native_->handle);
     }
-    HWND handle = native_->handle;
+    return place;
+}
+
+int TForm::ScreenWidthOf(int outerWidth) const {
+    return Scaled(outerWidth, native_->dpi);
+}
+
+// One change of the window: Wine passes each on to the X server.
+void TForm::PlaceFrame(int left, int width) {
     RECT outer;
-    GetWindowRect(handle, &outer);
-    const TRect work = WorkArea(handle);
-    SetWindowPos(handle, nullptr, KeptOnScreenLeft(work, outer.left, width), outer.top, width,
-                 outer.bottom - outer.top, SWP_NOZORDER | SWP_NOACTIVATE);
-    native_->ShowWhatFits();
+    GetWindowRect(native_->handle, &outer);
+    SetWindowPos(native_->handle, nullptr, left, outer.top, width, outer.bottom - outer.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void TForm::KeepOuterWidth(int outerWidth) {
+    native_->shownWidth = Scaled(outerWidth, native_->dpi);
+}
+
+int TForm::ClientWidth() const {
+    if (native_->placed) {
+        RECT client;
+        GetClientRect(native_->handle, &client);
+        return client.right;
+    }
+    const RECT frame = native_->OuterFrame(0);
+    return native_->shownWidth - (frame.right - frame.left);
+}
+
+std::optional<int> TForm::LeftOnTheForm(const TControl& control) const {
+    HWND child = win32::HandleOf(control);
+    if (GetParent(child) != native_->handle) {
+        return std::nullopt;
+    }
+    RECT frame;
+    GetWindowRect(child, &frame);
+    MapWindowPoints(nullptr, native_->handle, reinterpret_cast<POINT*>(&frame), 2);
+    return frame.left;
+}
+
+bool TForm::IsShown(const TControl& control) const {
+    return (GetWindowLongPtrW(win32::HandleOf(control), GWL_STYLE) & WS_VISIBLE) != 0;
+}
+
+void TForm::SetShown(TControl& control, bool shown) {
+    ShowWindow(win32::HandleOf(control), shown ? SW_SHOWNA : SW_HIDE);
 }
 
 RECT TForm::TNative::OuterFrame(int clientWidth) const {
     RECT outer{0, 0, Scaled(clientWidth, dpi), Scaled(description->height, dpi)};
     AdjustWindowRectExForDpi(&outer, FormStyle, FALSE, FormExStyle, dpi);
     return outer;
-}
-
-void TForm::TNative::ShowWhatFits() const {
-    RECT client;
-    GetClientRect(handle, &client);
-    ShowWhatFits(client.right);
-}
-
-void TForm::TNative::ShowWhatFits(int clientWidth) const {
-    for (HWND child = GetWindow(handle, GW_CHILD); child != nullptr;
-         child = GetWindow(child, GW_HWNDNEXT)) {
-        RECT frame;
-        GetWindowRect(child, &frame);
-        MapWindowPoints(nullptr, handle, reinterpret_cast<POINT*>(&frame), 2);
-        win32::TWindowed* control = win32::TWindowed::Of(child);
-        if (control == nullptr) {
-            continue;
-        }
-        const bool shown = (GetWindowLongPtrW(child, GWL_STYLE) & WS_VISIBLE) != 0;
-        switch (ClippingAt(frame.left, clientWidth, shown, control->Clipped())) {
-        case TClipping::Hide:
-            ShowWindow(child, SW_HIDE);
-            control->SetClipped(true);
-            break;
-        case TClipping::ShowAgain:
-            control->SetClipped(false);
-            ShowWindow(child, SW_SHOWNA);
-            break;
-        case TClipping::Leave:
-            break;
-        }
-    }
 }
 
 void TForm::TNative::Rescale(UINT newDpi, const RECT& suggested) {
@@ -185,7 +197,7 @@ void TForm::TNative::Rescale(UINT newDpi, const RECT& suggested) {
     DeleteObject(old);
     SetWindowPos(handle, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                  suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
-    ShowWhatFits();
+    form->ShowWhatFits();
     RedrawWindow(handle, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_ERASE);
 }
 
@@ -194,11 +206,10 @@ void TForm::Show() {
     if (!native_->placed) {
         // Sized, placed and shown at once: each change of a window Wine passes on to the X
         // server, which a person waits for before the window appears.
+        ShowWhatFits(); // for the width it is about to take
         native_->placed = true;
         const RECT frame = native_->OuterFrame(native_->description->width);
         const TSize size{native_->shownWidth, frame.bottom - frame.top};
-        const RECT client = native_->OuterFrame(0);
-        native_->ShowWhatFits(size.width - (client.right - client.left));
         const TPoint at = CentredPosition(WorkArea(handle), size);
         SetWindowPos(handle, nullptr, at.x, at.y, size.width, size.height,
                      SWP_NOZORDER | SWP_SHOWWINDOW);

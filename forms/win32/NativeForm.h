@@ -40,15 +40,12 @@ struct TForm::TNative {
     HFONT font = nullptr;
     bool placed = false; // sized and placed on the screen, at its first showing
     int shownWidth = 0;  // the outer width the window shows at first, in the screen's pixels
+    TForm* form = nullptr;
 
     // What the form's window procedure hands on.
     LRESULT Message(UINT message, WPARAM wParam, LPARAM lParam);
     // The window's frame around a client area of that width in the layout's pixels.
     [[nodiscard]] RECT OuterFrame(int clientWidth) const;
-    // Hides each control that lies beyond the window's right edge, and shows again those it hid
-    // that fit now; a control the program hid itself stays hidden.
-    void ShowWhatFits() const;
-    void ShowWhatFits(int clientWidth) const; // as if the client area were that wide
     // Lays the form out again for a screen of another density, in the frame Windows suggests.
     void Rescale(UINT newDpi, const RECT& suggested);
 };

@@ -30,12 +30,6 @@ public:
 
     [[nodiscard]] static TWindowed* Of(HWND handle) noexcept;
 
-    // Whether the form hid the control, as its width left it outside the window. Kept here, not
-    // as a property of the window: each property is a round trip to the window server, which a
-    // form of thirty controls notices at start-up under Wine. A remade window keeps it.
-    [[nodiscard]] bool Clipped() const noexcept { return clipped_; }
-    void SetClipped(bool clipped) noexcept { clipped_ = clipped; }
-
 protected:
     // The control now stands in another window, which has taken the old one's place.
     void Rebind(HWND handle);
@@ -53,7 +47,6 @@ private:
     WNDPROC class_ = nullptr;
     TAccessibleIdentity identity_;
     bool describing_ = false; // readers are yet to be told of the description
-    bool clipped_ = false;
 };
 
 // The property of a form's window that names the control which had the focus last.
