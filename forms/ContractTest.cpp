@@ -154,6 +154,23 @@ TEST(Widening, AControlPastTheRightEdgeShowsOnlyWhileTheFormTakesItIn) {
     EXPECT_TRUE(probe::IsShowing(near));
 }
 
+// What something other than the form hid stays hidden, wherever the form's width puts it.
+TEST(Widening, AControlHiddenByAnyoneElseStaysHidden) {
+    TForm form(WideningForm);
+    probe::ShowActive(form);
+    TControl& near = form.Find<TControl>("Near");
+    TControl& far = form.Find<TControl>("Far");
+    const int narrow = form.OuterWidth();
+    probe::HideNatively(near);
+    form.SetOuterWidth(narrow + 280);
+    probe::HideNatively(far);
+    for (const int width : {narrow, narrow + 280}) {
+        form.SetOuterWidth(width);
+        EXPECT_FALSE(probe::IsShowing(near)) << width;
+        EXPECT_FALSE(probe::IsShowing(far)) << width;
+    }
+}
+
 TEST_F(ContractTest, LinesReachTheViewInOrderThroughTheCodePage) {
     TLines lines(view);
     lines.Add("AD");

@@ -63,6 +63,8 @@ void PrintTo(const THeard& heard, std::ostream* out); // for a failing test's me
 [[nodiscard]] TRect Geometry(const TControl& control);
 // On screen: shown, and the window it lies in too.
 [[nodiscard]] bool IsShowing(const TControl& control);
+// Hides the control through its toolkit, as code other than the form's would.
+void HideNatively(TControl& control);
 [[nodiscard]] bool IsEnabled(const TControl& control);
 // A button's or label's caption.
 [[nodiscard]] std::u16string Caption(const TControl& control);

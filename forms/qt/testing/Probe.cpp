@@ -209,6 +209,10 @@ bool IsShowing(const TControl& control) {
     return qt::WidgetOf(control).isVisible();
 }
 
+void HideNatively(TControl& control) {
+    qt::WidgetOf(control).hide();
+}
+
 bool IsEnabled(const TControl& control) {
     return qt::WidgetOf(control).isEnabled();
 }

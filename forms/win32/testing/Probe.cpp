@@ -353,6 +353,10 @@ bool IsShowing(const TControl& control) {
     return IsWindowVisible(HandleOf(control)) != FALSE;
 }
 
+void HideNatively(TControl& control) {
+    ShowWindow(HandleOf(control), SW_HIDE);
+}
+
 bool IsEnabled(const TControl& control) {
     return IsWindowEnabled(HandleOf(control)) != FALSE;
 }
