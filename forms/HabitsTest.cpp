@@ -92,6 +92,26 @@ struct THabit {
     };
 };
 
+// A difference a row names: on these kinds, where `here` (the platform it is seen on), and why.
+std::function<const char*(Kind)> DiffersOn(std::vector<Kind> kinds, const char* why,
+                                           bool here = true) {
+    return [kinds = std::move(kinds), why, here](Kind kind) {
+        return here && std::find(kinds.begin(), kinds.end(), kind) != kinds.end() ? why : nullptr;
+    };
+}
+
+// A row of one key pressed.
+THabit Pressing(const char* name, TKey key, std::vector<Kind> kinds,
+                std::function<const char*(Kind)> differs,
+                std::function<void(Kind, const TOutcome&, const TOutcome&)> holds) {
+    return {name,
+            std::move(kinds),
+            [key](TControl&, TOutcome&) { probe::Press(key); },
+            std::move(differs),
+            nullptr,
+            std::move(holds)};
+}
+
 const char* OneLine(Kind kind) {
     return !OnWindows && kind == Kind::Box
                ? "a box never holds a line break: of a text with line breaks only the first line "
@@ -114,12 +134,10 @@ const std::vector<THabit>& Habits() {
              probe::Press(TKey::Undo);
              probe::Press(TKey::Redo);
          },
-         [](Kind kind) {
-             return OnWindows && kind == Kind::View
-                        ? "the view is a rich edit control, which redoes as the Linux view "
-                          "does; the system's plain edit control has one undo step, no redo"
-                        : nullptr;
-         },
+         DiffersOn({Kind::View},
+                   "the view is a rich edit control, which redoes as the Linux view does; the "
+                   "system's plain edit control has one undo step, no redo",
+                   OnWindows),
          nullptr,
          [](Kind kind, const TOutcome& mine, const TOutcome&) {
              if (!OnWindows || kind == Kind::View) { // the system's edit boxes do not redo
@@ -167,7 +185,7 @@ const std::vector<THabit>& Habits() {
              outcome.midway = probe::Shown(control);
              probe::Press(TKey::Undo);
          },
-         [](Kind) { return "a letter box holds five letters: of a paste, what fits goes in"; },
+         DiffersOn({Kind::Box}, "a letter box holds five letters: of a paste, what fits goes in"),
          "Letters",
          [](Kind, const TOutcome& mine, const TOutcome& theirs) {
              EXPECT_EQ(mine.midway, u"wxabc");
@@ -179,78 +197,46 @@ const std::vector<THabit>& Habits() {
          [](TControl& control, TOutcome& outcome) {
              outcome.dropped = probe::Drop(control, u"dropped");
          },
-         [](Kind) {
-             return OnWindows ? "boxes and views take dropped text as a paste, as on Linux; the "
-                                "system's edit controls take no drops"
-                              : nullptr;
-         },
+         DiffersOn({Kind::Box, Kind::View},
+                   "boxes and views take dropped text as a paste, as on Linux; the system's "
+                   "edit controls take no drops",
+                   OnWindows),
          nullptr,
          [](Kind, const TOutcome& mine, const TOutcome&) {
              EXPECT_TRUE(mine.dropped);
          }},
-        {"Esc",
-         {Kind::Box, Kind::View, Kind::Button},
-         [](TControl&, TOutcome&) { probe::Press(TKey::Escape); },
-         [](Kind kind) {
-             return OnWindows && kind == Kind::View
-                        ? "a multi-line edit control closes the window it lies on at Esc, as "
-                          "it would close a dialog; nothing in a form closes the window but "
-                          "its close"
-                        : nullptr;
-         },
-         nullptr,
-         [](Kind, const TOutcome& mine, const TOutcome&) {
-             EXPECT_TRUE(mine.open && mine.focused) << "Esc closed something";
-         }},
-        {"Enter",
-         {Kind::Box, Kind::View, Kind::Button},
-         [](TControl&, TOutcome&) { probe::Press(TKey::Enter); },
-         [](Kind kind) {
-             return kind == Kind::Button
-                        ? "Enter presses the focused button, as in a dialog; a bare button "
-                          "outside a dialog takes only Space"
-                        : nullptr;
-         },
-         nullptr,
-         [](Kind kind, const TOutcome& mine, const TOutcome&) {
-             EXPECT_TRUE(mine.open);
-             if (kind == Kind::Button) {
-                 EXPECT_EQ(mine.clicks, 1);
-             }
-         }},
-        {"Space",
-         {Kind::Button},
-         [](TControl&, TOutcome&) { probe::Press(TKey::Space); },
-         [](Kind) { return nullptr; },
-         nullptr,
-         [](Kind, const TOutcome& mine, const TOutcome&) {
-             EXPECT_EQ(mine.clicks, 1);
-         }},
-        {"Tab",
-         {Kind::Box, Kind::View, Kind::Button},
-         [](TControl&, TOutcome&) { probe::Press(TKey::Tab); },
-         [](Kind kind) {
-             return kind == Kind::View
-                        ? "Tab moves on from the view, as from every control of a form; a bare "
-                          "multi-line editor keeps it"
-                        : nullptr;
-         },
-         nullptr,
-         [](Kind, const TOutcome& mine, const TOutcome&) {
-             EXPECT_FALSE(mine.focused);
-         }},
+        Pressing("Esc", TKey::Escape, {Kind::Box, Kind::View, Kind::Button},
+                 DiffersOn({Kind::View},
+                           "a multi-line edit control closes the window it lies on at Esc, as "
+                           "it would close a dialog; nothing in a form closes the window but "
+                           "its close",
+                           OnWindows),
+                 [](Kind, const TOutcome& mine, const TOutcome&) {
+                     EXPECT_TRUE(mine.open && mine.focused) << "Esc closed something";
+                 }),
+        Pressing("Enter", TKey::Enter, {Kind::Box, Kind::View, Kind::Button},
+                 DiffersOn({Kind::Button}, "Enter presses the focused button, as in a dialog; "
+                                           "a bare button outside a dialog takes only Space"),
+                 [](Kind kind, const TOutcome& mine, const TOutcome&) {
+                     EXPECT_TRUE(mine.open);
+                     EXPECT_EQ(mine.clicks, kind == Kind::Button ? 1 : 0);
+                 }),
+        Pressing("Space", TKey::Space, {Kind::Button}, DiffersOn({}, nullptr),
+                 [](Kind, const TOutcome& mine, const TOutcome&) { EXPECT_EQ(mine.clicks, 1); }),
+        Pressing("Tab", TKey::Tab, {Kind::Box, Kind::View, Kind::Button},
+                 DiffersOn({Kind::View}, "Tab moves on from the view, as from every control of "
+                                         "a form; a bare multi-line editor keeps it"),
+                 [](Kind, const TOutcome& mine, const TOutcome&) { EXPECT_FALSE(mine.focused); }),
         {"the context menu",
          {Kind::Box, Kind::View},
          [](TControl& control, TOutcome& outcome) {
              probe::Select(control, 0, 3);
              outcome.menu = probe::ContextMenu();
          },
-         [](Kind kind) {
-             return OnWindows && kind == Kind::View
-                        ? "the view's menu offers Redo, as the Linux view's does: the system's "
-                          "plain edit control cannot redo"
-                        : nullptr;
-         },
+         DiffersOn({Kind::View},
+                   "the view's menu offers Redo, as the Linux view's does: the system's plain "
+                   "edit control cannot redo",
+                   OnWindows),
          nullptr,
          [](Kind, const TOutcome& mine, const TOutcome& theirs) {
              EXPECT_FALSE(mine.menu.empty() || theirs.menu.empty()) << "no menu showed";
@@ -266,18 +252,16 @@ const std::vector<THabit>& MenuHabits() {
         for (const char* entry : {"Undo", "Cut", "Copy", "Paste", "Delete", "Select All"}) {
             const std::string name(entry);
             const std::u16string caption(name.begin(), name.end());
-            rows.push_back({entry,
-                            {Kind::Box, Kind::View},
-                            [caption](TControl& control, TOutcome& outcome) {
-                                probe::Type(u"ab");
-                                probe::Select(control, 0, 3);
-                                outcome.menu = probe::ContextMenu(caption);
-                            },
-                            [](Kind kind) {
-                                return OnWindows && kind == Kind::View
-                                           ? "the view's menu offers Redo, as the Linux view's does"
-                                           : nullptr;
-                            }});
+            rows.push_back(
+                {entry,
+                 {Kind::Box, Kind::View},
+                 [caption](TControl& control, TOutcome& outcome) {
+                     probe::Type(u"ab");
+                     probe::Select(control, 0, 3);
+                     outcome.menu = probe::ContextMenu(caption);
+                 },
+                 DiffersOn({Kind::View}, "the view's menu offers Redo, as the Linux view's does",
+                           OnWindows)});
             rows.back().holds = [caption](Kind, const TOutcome& mine, const TOutcome& theirs) {
                 for (const TOutcome* outcome : {&mine, &theirs}) {
                     EXPECT_TRUE(std::count(outcome->menu.begin(), outcome->menu.end(),

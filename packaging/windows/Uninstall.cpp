@@ -14,6 +14,8 @@
 //         another drive.
 // Its own file, which Windows lets a running program move but not delete, moves into the temp
 // folder and is deleted there at the next start, as NSIS does with its own copy.
+#include "packaging/windows/RunAndWait.h"
+
 #include <windows.h>
 
 #include <string>
@@ -71,20 +73,14 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     const std::wstring remover = folder + L'\\' + Remover;
 
     // _?= must come last, and takes the rest of the line, spaces and all.
-    std::wstring command = L'"' + remover + L"\" " + Switches() + L" _?=" + folder;
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION process{};
-    if (!CreateProcessW(remover.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                        folder.c_str(), &startup, &process))
+    const std::optional<DWORD> status = RunAndWait(
+        L'"' + remover + L"\" " + Switches() + L" _?=" + folder, remover.c_str(), folder.c_str());
+    if (!status) {
         return 2;
-    WaitForSingleObject(process.hProcess, INFINITE);
-    DWORD status = 2;
-    GetExitCodeProcess(process.hProcess, &status);
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
-    if (status != 0)
-        return static_cast<int>(status);
+    }
+    if (*status != 0) {
+        return static_cast<int>(*status);
+    }
 
     Delete(remover);
     wchar_t temp[MAX_PATH + 1];

@@ -5,39 +5,43 @@
 // runs it as it stands, waits for the process it started, and prints that process's status
 // (whole: a Unix parent sees only its low byte) and ends with it.
 //   RunListedUninstall.exe ENTRY QuietUninstallString|UninstallString
+#include "packaging/windows/RunAndWait.h"
+
 #include <windows.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
+
+namespace {
+
+// The entry's and the value's names, which are ASCII.
+std::wstring Wide(const char* text) {
+    return std::wstring(text, text + std::strlen(text));
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     if (argc != 3) {
         std::fprintf(stderr, "usage: RunListedUninstall ENTRY VALUE\n");
         return 125;
     }
-    const std::string key =
-        std::string("Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\") + argv[1];
-    char command[4096];
+    const std::wstring key =
+        L"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\" + Wide(argv[1]);
+    wchar_t command[4096];
     DWORD size = sizeof command;
-    if (RegGetValueA(HKEY_LOCAL_MACHINE, key.c_str(), argv[2],
+    if (RegGetValueW(HKEY_LOCAL_MACHINE, key.c_str(), Wide(argv[2]).c_str(),
                      RRF_RT_REG_SZ | RRF_SUBKEY_WOW6432KEY, nullptr, command,
                      &size) != ERROR_SUCCESS) {
-        std::fprintf(stderr, "no %s in HKLM\\%s\n", argv[2], key.c_str());
+        std::fprintf(stderr, "no %s in the entry %s\n", argv[2], argv[1]);
         return 125;
     }
-    STARTUPINFOA startup{};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION process{};
-    if (!CreateProcessA(nullptr, command, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                        &process)) {
-        std::fprintf(stderr, "could not run %s (error %lu)\n", command, GetLastError());
+    const std::optional<DWORD> status = RunAndWait(command);
+    if (!status) {
+        std::fprintf(stderr, "could not run the entry's %s (error %lu)\n", argv[2], GetLastError());
         return 125;
     }
-    WaitForSingleObject(process.hProcess, INFINITE);
-    DWORD status = 125;
-    GetExitCodeProcess(process.hProcess, &status);
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
-    std::printf("status %lu\n", status);
-    return static_cast<int>(status);
+    std::printf("status %lu\n", *status);
+    return static_cast<int>(*status);
 }
