@@ -6,13 +6,16 @@
 
 namespace forms {
 
+// Before the form first shows, its width is kept for then; Show hides what that width leaves
+// outside, once.
 void TForm::SetOuterWidth(int outerWidth) {
-    if (const TScreenPlace place = ScreenPlace(); place.placed) {
-        const int width = ScreenWidthOf(outerWidth);
-        PlaceFrame(KeptOnScreenLeft(place.area, place.frame.x, width), width);
-    } else {
+    const TScreenPlace place = ScreenPlace();
+    if (!place.placed) {
         KeepOuterWidth(outerWidth);
+        return;
     }
+    const int width = ScreenWidthOf(outerWidth);
+    PlaceFrame(KeptOnScreenLeft(place.area, place.frame.x, width), width);
     ShowWhatFits();
 }
 

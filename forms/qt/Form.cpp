@@ -112,7 +112,6 @@ TForm::TForm(const TFormDescription& description)
             Finish(*widget);
         }
     }
-    ShowWhatFits(); // what lies past the right edge is not there until the form widens
     // The window's icon, from the program's resources as its pictures are.
     if (const QResource icon(QStringLiteral(":/forms/icon.ico")); icon.isValid()) {
         window.setWindowIcon(QIcon(QPixmap::fromImage(qt::IconImage(icon.uncompressedData()))));
@@ -181,6 +180,9 @@ void TForm::SetShown(TControl& control, bool shown) {
 }
 
 void TForm::Show() {
+    if (!native_->window->Placed()) {
+        ShowWhatFits(); // what lies past the right edge is not there until the form widens
+    }
     native_->window->show();
 }
 

@@ -86,7 +86,6 @@ TForm::TForm(const TFormDescription& description)
     }
     native_->handle = handle;
     native_->form = this;
-    ShowWhatFits(); // what lies past the right edge is not there until the form widens
 }
 
 TForm::~TForm() {
@@ -206,7 +205,8 @@ void TForm::Show() {
     if (!native_->placed) {
         // Sized, placed and shown at once: each change of a window Wine passes on to the X
         // server, which a person waits for before the window appears.
-        ShowWhatFits(); // for the width it is about to take
+        ShowWhatFits(); // for the width it is about to take: what lies past the right edge is
+                        // not there until the form widens
         native_->placed = true;
         const RECT frame = native_->OuterFrame(native_->description->width);
         const TSize size{native_->shownWidth, frame.bottom - frame.top};

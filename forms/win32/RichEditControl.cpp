@@ -182,30 +182,27 @@ void TRichEditControl::ContextMenu(std::optional<POINT> at) {
     state.selected = selection.cpMax > selection.cpMin;
     state.canPaste = IsClipboardFormatAvailable(CF_UNICODETEXT) != 0;
     state.hasText = Size() > 0;
-    switch (ShowEditMenu(control, *at, state)) {
-    case TEditCommand::Undo:
-        SendMessageW(control, EM_UNDO, 0, 0);
-        break;
-    case TEditCommand::Redo:
-        SendMessageW(control, EM_REDO, 0, 0);
-        break;
-    case TEditCommand::Cut:
-        SendMessageW(control, WM_CUT, 0, 0);
-        break;
-    case TEditCommand::Copy:
-        SendMessageW(control, WM_COPY, 0, 0);
-        break;
-    case TEditCommand::Paste:
-        Paste(); // what fits, as Ctrl+V
-        break;
-    case TEditCommand::Delete:
-        SendMessageW(control, WM_CLEAR, 0, 0);
-        break;
-    case TEditCommand::SelectAll:
-        SendMessageW(control, EM_SETSEL, 0, -1);
-        break;
-    case TEditCommand::None:
-        break;
+    // Each entry is the control's own message, as its keys send it, but Paste: what fits, as
+    // Ctrl+V.
+    struct TMessage {
+        TEditCommand command;
+        UINT message;
+        WPARAM wParam;
+        LPARAM lParam;
+    };
+    static constexpr TMessage Messages[] = {
+        {TEditCommand::Undo, EM_UNDO, 0, 0},    {TEditCommand::Redo, EM_REDO, 0, 0},
+        {TEditCommand::Cut, WM_CUT, 0, 0},      {TEditCommand::Copy, WM_COPY, 0, 0},
+        {TEditCommand::Delete, WM_CLEAR, 0, 0}, {TEditCommand::SelectAll, EM_SETSEL, 0, -1},
+    };
+    const TEditCommand chosen = ShowEditMenu(control, *at, state);
+    if (chosen == TEditCommand::Paste) {
+        Paste();
+    }
+    for (const TMessage& entry : Messages) {
+        if (entry.command == chosen) {
+            SendMessageW(control, entry.message, entry.wParam, entry.lParam);
+        }
     }
 }
 
